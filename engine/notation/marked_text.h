@@ -1,0 +1,72 @@
+#pragma once
+// Chemical text in its two forms: marked text, where a pair of backticks
+// encloses a subscript and a pair of carets a superscript ("SO`4`^2-^"), and
+// the text-and-kinds pair that the formula edit control edits.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavilor {
+
+inline constexpr int KIND_SUBSCRIPT = 1;
+inline constexpr int KIND_SUPERSCRIPT = 2;
+inline constexpr int KIND_NORMAL = 4;
+inline constexpr int KIND_HIGHLIGHT = 16;  // added to a base kind in wizard step texts
+
+// Longest text of a MarkedText and of a LongMarkedText (characters, markers removed).
+inline constexpr std::size_t kMarkedTextLimit = 255;
+inline constexpr std::size_t kLongMarkedTextLimit = 4095;
+
+struct MarkedText {
+  std::string text;
+  std::vector<int> kinds;  // one kind per character of text
+
+  std::size_t size() const { return text.size(); }
+  bool empty() const { return text.empty(); }
+  void clear() {
+    text.clear();
+    kinds.clear();
+  }
+  void push_back(char c, int kind) {
+    text.push_back(c);
+    kinds.push_back(kind);
+  }
+  void append(std::string_view s, int kind) {
+    for (char c : s) push_back(c, kind);
+  }
+  bool operator==(const MarkedText&) const = default;
+};
+
+// Marked text to text and kinds. No character is rejected; an unclosed marker
+// leaves the rest in its state. `endState` receives the state at the end
+// (KIND_NORMAL when every marker was closed).
+MarkedText MarkupToKinds(std::string_view marked, int* endState = nullptr);
+
+// Text and kinds back to marked text, one marker pair per run.
+std::string KindsToMarkup(const MarkedText& text);
+std::string KindsToMarkup(std::string_view text, std::span<const int> kinds);
+
+// Marked text to HTML with <sub>/<sup>, one pass with two independent flags.
+std::string MarkupToHtml(std::string_view marked);
+
+// The two-pass conversion (carets first, then backticks); equal to
+// MarkupToHtml for well-formed input. Converts `text` in place.
+void MarkupToHtmlInPlace(std::string& text);
+
+// Text and kinds to HTML: each run of kind 1 or 2 in one tag pair, kind 4
+// copied, any other kind dropped.
+std::string KindsToHtml(std::string_view text, std::span<const int> kinds);
+inline std::string KindsToHtml(const MarkedText& t) { return KindsToHtml(t.text, t.kinds); }
+
+// Plain formula text to marked text with every digit run subscripted.
+std::string SubscriptDigits(std::string_view plain);
+
+// Decimal number text to mantissa " x 10" exponent, the exponent superscripted.
+MarkedText NumberToKinds(std::string_view number);
+
+// Escapes text typed by the user before it goes into a page.
+std::string HtmlEscape(std::string_view text);
+
+}  // namespace tavilor
