@@ -1,0 +1,74 @@
+#pragma once
+// The formula edit control: one line of chemical text in which every character
+// is normal, subscript or superscript. Arrow Down/Up switch the input mode,
+// Page Down opens the molecule list; copy and paste carry marked text, HTML
+// and the "Text Package" record.
+
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "notation/marked_text.h"
+
+class CSuperEdit : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CSuperEdit(QWidget* parent = nullptr);
+  ~CSuperEdit() override;
+
+  // Content as text and kinds, or as marked text ("H`2`O").
+  tavilor::MarkedText content() const;
+  QString markup() const;
+  // Replaces the content (or appends to it); the caret goes to the start.
+  void setMarkup(const QString& marked, bool append = false);
+  void setContent(const tavilor::MarkedText& content);
+  void clear();
+  bool isEmpty() const;
+
+  // KIND_NORMAL, KIND_SUBSCRIPT or KIND_SUPERSCRIPT.
+  int inputMode() const;
+  void setInputMode(int kind);
+
+  void setReadOnly(bool readOnly);
+  bool isReadOnly() const;
+  // Draws a full stop as a bullet (the hydrate dot); the stored text keeps ".".
+  void setDotAsBullet(bool on);
+  // Pixel height of normal characters (14 for inputs, 12 for result fields).
+  void setFontHeight(int pixels);
+  // The molecule list file, read afresh each time the list opens.
+  void setMoleculeListPath(const QString& path);
+  // Entries of a molecule list file for the category "all", in file order.
+  static QStringList readMoleculeList(const QString& path);
+
+  int caretPosition() const;
+  void setCaretPosition(int position);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ public slots:
+  void copy();
+  void cut();
+  void paste();
+  void selectAll();
+
+ signals:
+  void inputModeChanged(int kind);
+  void contentChanged(bool nonEmpty);
+  void returnPressed();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  struct Private;
+  std::unique_ptr<Private> d;
+};
