@@ -32,17 +32,39 @@ std::string FormulaTextFromMarkup(std::string_view marked);
 // Parses a formula text (no markers). Returns 0, or a non-zero code after
 // recording the status: 21 not a formula start, 1 unknown symbol or a
 // lower-case letter without an upper-case one before it, 81 beyond the limits.
+//
+// Round and square groups nest to any depth and may open the formula
+// ("(NH4)2CO3", "[Cu(NH3)4]SO4"); the digits right after a closing bracket
+// multiply the whole group. A "." or "*" starts an adduct whose leading number
+// (1 when absent) multiplies everything after it: "CuSO4.5H2O" adds 10 H and
+// 5 O, "CuSO4.H2O" one water. Blanks, "+" and "-" are ignored. Also rejected
+// with status 21: an unmatched or empty bracket, a count or multiplier of 0 or
+// above kMaxAtomCount, a digit that follows neither a symbol nor a closing
+// bracket, an empty part after a hydrate dot, and a dot inside a bracket;
+// any character outside the formula alphabet is status 11.
+// Result codes: 2 for the lower-case letter fault, 1 for every other one.
 int ParseFormula(std::string_view formula, ParsedFormula& out);
+
+inline constexpr long long kMaxAtomCount = 1'000'000'000;  // atoms of one element
+
+// HTML of a formula text for a page: digits lowered, except a hydrate
+// coefficient (from the dot to the next letter); the dot shown as a middle dot.
+std::string FormulaDisplayHtml(std::string_view formula);
 
 struct FormulaWeightResult {
   double weight = 0;  // g/mol
   int decimals = 0;   // smallest mass decimals of the elements involved
   std::string text;   // weight printed with those decimals
 };
-// Molar mass of a formula text; a parse failure returns the parser's code.
+// Molar mass of a formula text (no markers; see FormulaTextFromKinds); a parse
+// failure returns the parser's code with its status.
 int FormulaWeight(std::string_view formula, FormulaWeightResult& out);
 
-// Characters and kinds of a formula as typed: 0, or status 11 and 1.
+// Characters and kinds of a formula as typed: 0, or status 11 and 1. Allowed
+// are letters, digits, blanks and ( ) [ ] * + - . ; a digit must be a
+// subscript unless it is a hydrate coefficient (one of the two characters
+// before it is "." or "*"). Superscript characters are a charge and are not
+// judged. Kinds beyond the end of `kinds` count as normal.
 int CheckFormulaChars(std::string_view text, std::span<const int> kinds);
 
 }  // namespace tavilor

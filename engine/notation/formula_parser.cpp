@@ -1,0 +1,258 @@
+#include "notation/formula_parser.h"
+
+#include <array>
+
+#include "notation/element_table.h"
+#include "pages/engine_status.h"
+#include "pages/number_rules.h"
+
+namespace tavilor {
+namespace {
+
+constexpr int kStatusBadSymbol = 1;
+constexpr int kStatusBadFormulaChar = 11;
+constexpr int kStatusBadFormula = 21;
+
+bool IsUpper(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+bool IsLower(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool IsLetter(char c) {
+  return IsUpper(c) || IsLower(c);
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsHydrateDot(char c) {
+  return c == '.' || c == '*';
+}
+
+// Wizard step texts add a highlight bit to the kind; it does not change what
+// the character is.
+int BaseKind(std::span<const int> kinds, std::size_t i) {
+  return i < kinds.size() ? kinds[i] & ~KIND_HIGHLIGHT : KIND_NORMAL;
+}
+
+struct Occurrence {
+  char first;
+  char second;
+  long long count;
+};
+
+// Multiplies the occurrences [from, to) by `factor`; false when a count would
+// pass kMaxAtomCount (it could otherwise overflow an int further on).
+bool Multiply(std::array<Occurrence, kMaxFormulaElements>& occ, int from, int to, long long factor) {
+  for (int k = from; k < to; ++k) {
+    auto& o = occ[static_cast<std::size_t>(k)];
+    if (o.count > kMaxAtomCount / factor) return false;
+    o.count *= factor;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string FormulaTextFromKinds(std::string_view text, std::span<const int> kinds) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (BaseKind(kinds, i) == KIND_SUPERSCRIPT) continue;  // the charge weighs nothing
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+std::string FormulaTextFromMarkup(std::string_view marked) {
+  const MarkedText m = MarkupToKinds(marked);
+  return FormulaTextFromKinds(m.text, m.kinds);
+}
+
+int CheckFormulaChars(std::string_view text, std::span<const int> kinds) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int kind = BaseKind(kinds, i);
+    if (kind == KIND_SUPERSCRIPT) continue;
+    const char c = text[i];
+    if (IsLetter(c)) continue;
+    switch (c) {
+      case ' ':
+      case '(':
+      case ')':
+      case '*':
+      case '+':
+      case '-':
+      case '.':
+      case '[':
+      case ']':
+        continue;
+      default:
+        break;
+    }
+    if (!IsDigit(c)) return Fail(1, kStatusBadFormulaChar);
+    if (kind == KIND_SUBSCRIPT) continue;
+    // A normal-size digit is only a hydrate coefficient of up to two digits.
+    const bool afterDot = (i >= 1 && IsHydrateDot(text[i - 1])) || (i >= 2 && IsHydrateDot(text[i - 2]));
+    if (!afterDot) return Fail(1, kStatusBadFormulaChar);
+  }
+  return 0;
+}
+
+int ParseFormula(std::string_view f, ParsedFormula& out) {
+  out.elements.clear();
+  if (f.size() > kMaxFormulaLength) return Fail(1, kStatusInputTooLong);
+  if (f.empty() || !(IsLetter(f[0]) || f[0] == '(' || f[0] == '[')) return Fail(1, kStatusBadFormula);
+
+  std::array<Occurrence, kMaxFormulaElements> occ;
+  int n = 0;
+  struct Group {
+    char close;
+    int start;  // first occurrence inside the group
+  };
+  std::array<Group, kMaxFormulaLength> groups;  // one per "(" or "[" at most
+  int depth = 0;
+  int pendingGroup = -1;  // start of the group closed just before, waiting for its number
+  int segmentStart = 0;   // first occurrence after the last hydrate dot
+  long long segmentFactor = 1;
+
+  std::size_t i = 0;
+  while (i < f.size()) {
+    const char c = f[i];
+    if (c == '(' || c == '[') {
+      groups[static_cast<std::size_t>(depth++)] = {c == '(' ? ')' : ']', n};
+      pendingGroup = -1;
+      ++i;
+    } else if (c == ')' || c == ']') {
+      if (depth == 0) return Fail(1, kStatusBadFormula);
+      const Group g = groups[static_cast<std::size_t>(--depth)];
+      if (g.close != c || g.start == n) return Fail(1, kStatusBadFormula);
+      pendingGroup = g.start;
+      ++i;
+    } else if (IsUpper(c)) {
+      if (n == kMaxFormulaElements) return Fail(1, kStatusInputTooLong);
+      occ[static_cast<std::size_t>(n++)] = {c, ' ', 1};
+      pendingGroup = -1;
+      ++i;
+    } else if (IsLower(c)) {
+      if (i == 0 || !IsUpper(f[i - 1])) return Fail(2, kStatusBadSymbol);
+      occ[static_cast<std::size_t>(n - 1)].second = c;
+      pendingGroup = -1;
+      ++i;
+    } else if (IsDigit(c)) {
+      long long value = 0;
+      std::size_t j = i;
+      for (; j < f.size() && IsDigit(f[j]); ++j) {
+        value = value * 10 + (f[j] - '0');
+        if (value > kMaxAtomCount) return Fail(1, kStatusBadFormula);
+      }
+      if (value == 0) return Fail(1, kStatusBadFormula);
+      if (pendingGroup >= 0) {
+        if (!Multiply(occ, pendingGroup, n, value)) return Fail(1, kStatusBadFormula);
+        pendingGroup = -1;
+      } else if (IsLetter(f[i - 1])) {  // i > 0: the formula cannot start with a digit
+        occ[static_cast<std::size_t>(n - 1)].count = value;
+      } else {
+        return Fail(1, kStatusBadFormula);
+      }
+      i = j;
+    } else if (IsHydrateDot(c)) {
+      // A group cannot span the dot, and each side must hold something.
+      if (depth > 0 || n == segmentStart) return Fail(1, kStatusBadFormula);
+      if (!Multiply(occ, segmentStart, n, segmentFactor)) return Fail(1, kStatusBadFormula);
+      std::size_t j = i + 1;
+      while (j < f.size() && f[j] == ' ') ++j;
+      long long factor = 0;
+      bool hasDigits = false;
+      for (; j < f.size() && IsDigit(f[j]); ++j) {
+        hasDigits = true;
+        factor = factor * 10 + (f[j] - '0');
+        if (factor > kMaxAtomCount) return Fail(1, kStatusBadFormula);
+      }
+      if (!hasDigits) factor = 1;  // "CuSO4.H2O" is one water
+      if (factor == 0) return Fail(1, kStatusBadFormula);
+      segmentStart = n;
+      segmentFactor = factor;
+      pendingGroup = -1;
+      i = j;
+    } else if (c == ' ' || c == '+' || c == '-') {
+      pendingGroup = -1;
+      ++i;
+    } else {
+      return Fail(1, kStatusBadFormulaChar);
+    }
+  }
+  if (depth > 0 || n == segmentStart) return Fail(1, kStatusBadFormula);
+  if (!Multiply(occ, segmentStart, n, segmentFactor)) return Fail(1, kStatusBadFormula);
+
+  // Merge repeated symbols into their first appearance.
+  for (int k = 0; k < n; ++k) {
+    const Occurrence& o = occ[static_cast<std::size_t>(k)];
+    FormulaElement* same = nullptr;
+    for (auto& e : out.elements) {
+      if (e.symbol[0] == o.first && e.symbol[1] == o.second) {
+        same = &e;
+        break;
+      }
+    }
+    if (same) {
+      if (same->atoms + o.count > kMaxAtomCount) return Fail(1, kStatusBadFormula);
+      same->atoms += static_cast<int>(o.count);
+    } else {
+      FormulaElement e;
+      e.symbol[0] = o.first;
+      e.symbol[1] = o.second;
+      e.atoms = static_cast<int>(o.count);
+      out.elements.push_back(e);
+    }
+  }
+  for (auto& e : out.elements) {
+    e.index = FindElement(e.symbol[0], e.symbol[1]);
+    if (e.index == kElementNotFound) {
+      out.elements.clear();
+      return Fail(1, kStatusBadSymbol);
+    }
+  }
+  return 0;
+}
+
+int FormulaWeight(std::string_view formula, FormulaWeightResult& out) {
+  out = FormulaWeightResult{};
+  ParsedFormula parsed;
+  if (const int code = ParseFormula(formula, parsed)) return code;
+  int decimals = 10;
+  double weight = 0;
+  for (const auto& e : parsed.elements) {
+    const ElementRecord& r = Element(e.index);
+    weight += e.atoms * r.atomicMass;
+    if (r.massDecimals < decimals) decimals = r.massDecimals;
+  }
+  out.weight = weight;
+  out.decimals = decimals;
+  out.text = FormatFixed(weight, decimals);
+  return 0;
+}
+
+std::string FormulaDisplayHtml(std::string_view formula) {
+  std::string out;
+  out.reserve(formula.size() * 4);
+  bool inCoefficient = false;
+  for (char c : formula) {
+    if (IsHydrateDot(c)) {
+      out += "&#183 ";
+      inCoefficient = true;
+    } else if (IsDigit(c)) {
+      if (inCoefficient) {
+        out.push_back(c);
+      } else {
+        (out += "<sub>") += c;
+        out += "</sub>";
+      }
+    } else {
+      if (IsLetter(c)) inCoefficient = false;
+      out += HtmlEscape(std::string_view(&c, 1));
+    }
+  }
+  return out;
+}
+
+}  // namespace tavilor
