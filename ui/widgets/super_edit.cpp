@@ -50,11 +50,15 @@ int BaseKind(int kind) {
   return KIND_NORMAL;
 }
 
-bool IsTypable(QChar c) { return c.unicode() >= 32 && c.unicode() <= 126; }
+bool IsTypable(QChar c) {
+  return c.unicode() >= 32 && c.unicode() <= 126;
+}
 
 // Marked text may hold only characters a user can type; anything else could
 // not go back into the engine's 8-bit text unchanged.
-bool AllTypable(const QString& text) { return std::all_of(text.begin(), text.end(), IsTypable); }
+bool AllTypable(const QString& text) {
+  return std::all_of(text.begin(), text.end(), IsTypable);
+}
 
 QFont WithPixelSize(QFont font, int pixels) {
   font.setPixelSize(std::max(pixels, 1));
@@ -90,9 +94,12 @@ struct Metrics {
   }
   qreal offsetOf(int kind) const {
     switch (BaseKind(kind)) {
-      case KIND_SUPERSCRIPT: return -supRise;
-      case KIND_SUBSCRIPT: return subDrop;
-      default: return 0;
+      case KIND_SUPERSCRIPT:
+        return -supRise;
+      case KIND_SUBSCRIPT:
+        return subDrop;
+      default:
+        return 0;
     }
   }
 };
@@ -102,7 +109,9 @@ QChar Glyph(char c, bool dotAsBullet) {
   return QChar::fromLatin1(c);
 }
 
-int KindAt(const MarkedText& text, std::size_t i) { return i < text.kinds.size() ? text.kinds[i] : KIND_NORMAL; }
+int KindAt(const MarkedText& text, std::size_t i) {
+  return i < text.kinds.size() ? text.kinds[i] : KIND_NORMAL;
+}
 
 // x of every caret position, from 0 before the first character to the full
 // width after the last.
@@ -122,7 +131,8 @@ void DrawMarkedText(QPainter& painter, const Metrics& m, qreal x, qreal baseline
     const int kind = KindAt(text, i);
     painter.setFont(m.fontOf(kind));
     painter.setPen((kind & KIND_HIGHLIGHT) ? kHighlightColor : colorOf(i));
-    painter.drawText(QPointF(x + xs[i], baseline + m.offsetOf(kind)), QString(Glyph(text.text[i], dotAsBullet)));
+    painter.drawText(QPointF(x + xs[i], baseline + m.offsetOf(kind)),
+                     QString(Glyph(text.text[i], dotAsBullet)));
   }
 }
 
@@ -132,7 +142,9 @@ MarkedText WithoutHighlight(MarkedText text) {
   return text;
 }
 
-MarkedText FromMarkup(const QString& marked) { return tavilor::MarkupToKinds(marked.toLatin1().toStdString()); }
+MarkedText FromMarkup(const QString& marked) {
+  return tavilor::MarkupToKinds(marked.toLatin1().toStdString());
+}
 
 // Draws list entries with their subscripts and superscripts.
 class MarkedTextDelegate : public QStyledItemDelegate {
@@ -152,7 +164,8 @@ class MarkedTextDelegate : public QStyledItemDelegate {
     const MarkedText text = FromMarkup(index.data(Qt::UserRole).toString());
     const QRectF r = QRectF(opt.rect).adjusted(kPadding, 0, -kPadding, 0);
     const qreal baseline = std::round(r.top() + (r.height() - m.lineHeight()) / 2 + m.ascent());
-    const QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    const QPalette::ColorGroup group =
+        (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
     const QColor color = opt.palette.color(
         group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
     painter->save();
@@ -217,7 +230,9 @@ QRect TextRect(const QWidget* widget, const QStyleOptionFrame& opt) {
       .adjusted(kHorizontalMargin, kVerticalMargin, -kHorizontalMargin, -kVerticalMargin);
 }
 
-void Beep() { QApplication::beep(); }
+void Beep() {
+  QApplication::beep();
+}
 
 }  // namespace
 
@@ -319,7 +334,8 @@ struct CSuperEdit::Private {
   MarkedText selectedOrAll() const {
     if (!hasSelection()) return content;
     MarkedText part;
-    for (int i = selectionStart(); i < selectionEnd(); ++i) part.push_back(content.text[i], KindAt(content, i));
+    for (int i = selectionStart(); i < selectionEnd(); ++i)
+      part.push_back(content.text[i], KindAt(content, i));
     return part;
   }
 
@@ -358,7 +374,8 @@ struct CSuperEdit::Private {
     const qreal local = x - textRect().left() + scroll;
     int best = 0;
     for (std::size_t i = 1; i < xs.size(); ++i) {
-      if (std::abs(xs[i] - local) < std::abs(xs[static_cast<std::size_t>(best)] - local)) best = static_cast<int>(i);
+      if (std::abs(xs[i] - local) < std::abs(xs[static_cast<std::size_t>(best)] - local))
+        best = static_cast<int>(i);
     }
     return best;
   }
@@ -370,8 +387,9 @@ CSuperEdit::CSuperEdit(QWidget* parent) : QWidget(parent), d(std::make_unique<Pr
   setBackgroundRole(QPalette::Base);
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
-  setToolTip(QStringLiteral("<Formula Input Keys Guide>\nArrow Down -- Subscript\nArrow Up -- Superscript\n"
-                            "Page Down -- Dropdown List"));
+  setToolTip(
+      QStringLiteral("<Formula Input Keys Guide>\nArrow Down -- Subscript\nArrow Up -- Superscript\n"
+                     "Page Down -- Dropdown List"));
   const int flash = QApplication::cursorFlashTime();
   d->blink.setInterval(flash > 0 ? flash / 2 : 0);
   connect(&d->blink, &QTimer::timeout, this, [this] {
@@ -382,7 +400,9 @@ CSuperEdit::CSuperEdit(QWidget* parent) : QWidget(parent), d(std::make_unique<Pr
 
 CSuperEdit::~CSuperEdit() = default;
 
-tavilor::MarkedText CSuperEdit::content() const { return d->content; }
+tavilor::MarkedText CSuperEdit::content() const {
+  return d->content;
+}
 
 QString CSuperEdit::markup() const {
   return QString::fromLatin1(tavilor::KindsToMarkup(WithoutHighlight(d->content)));
@@ -408,13 +428,21 @@ void CSuperEdit::setContent(const tavilor::MarkedText& content) {
   });
 }
 
-void CSuperEdit::clear() { setContent(MarkedText{}); }
+void CSuperEdit::clear() {
+  setContent(MarkedText{});
+}
 
-bool CSuperEdit::isEmpty() const { return d->content.empty(); }
+bool CSuperEdit::isEmpty() const {
+  return d->content.empty();
+}
 
-int CSuperEdit::inputMode() const { return d->mode; }
+int CSuperEdit::inputMode() const {
+  return d->mode;
+}
 
-void CSuperEdit::setInputMode(int kind) { d->setMode(kind); }
+void CSuperEdit::setInputMode(int kind) {
+  d->setMode(kind);
+}
 
 void CSuperEdit::setReadOnly(bool readOnly) {
   if (d->readOnly == readOnly) return;
@@ -423,7 +451,9 @@ void CSuperEdit::setReadOnly(bool readOnly) {
   update();
 }
 
-bool CSuperEdit::isReadOnly() const { return d->readOnly; }
+bool CSuperEdit::isReadOnly() const {
+  return d->readOnly;
+}
 
 void CSuperEdit::setDotAsBullet(bool on) {
   d->dotAsBullet = on;
@@ -436,7 +466,9 @@ void CSuperEdit::setFontHeight(int pixels) {
   update();
 }
 
-void CSuperEdit::setMoleculeListPath(const QString& path) { d->moleculeListPath = path; }
+void CSuperEdit::setMoleculeListPath(const QString& path) {
+  d->moleculeListPath = path;
+}
 
 QStringList CSuperEdit::readMoleculeList(const QString& path) {
   QStringList entries;
@@ -453,14 +485,19 @@ QStringList CSuperEdit::readMoleculeList(const QString& path) {
       const qsizetype close = line.indexOf(QLatin1Char(')'), open + 1);
       category = line.mid(open + 1, close < 0 ? -1 : close - open - 1).trimmed();
     }
-    if (!entry.isEmpty() && category.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) entries << entry;
+    if (!entry.isEmpty() && category.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0)
+      entries << entry;
   }
   return entries;
 }
 
-int CSuperEdit::caretPosition() const { return d->caret; }
+int CSuperEdit::caretPosition() const {
+  return d->caret;
+}
 
-void CSuperEdit::setCaretPosition(int position) { d->moveCaret(position, false); }
+void CSuperEdit::setCaretPosition(int position) {
+  d->moveCaret(position, false);
+}
 
 QSize CSuperEdit::sizeHint() const {
   const Metrics m = d->metrics();
@@ -498,7 +535,8 @@ void CSuperEdit::copy() {
   clipboard->setMimeData(mime);
   const QMimeData* placed = clipboard->mimeData();
   if (!placed || !placed->hasText()) {
-    QMessageBox::warning(this, QStringLiteral("Tavilor"), QStringLiteral("Unable to Copy Text to Clipboard."));
+    QMessageBox::warning(this, QStringLiteral("Tavilor"),
+                         QStringLiteral("Unable to Copy Text to Clipboard."));
   }
 }
 
@@ -585,7 +623,8 @@ void CSuperEdit::paintEvent(QPaintEvent*) {
     const QFontMetricsF& fm = m.metricsOf(d->mode);
     const qreal caretTop = d->mode == KIND_NORMAL ? top : baseline + offset - fm.ascent();
     const qreal caretHeight = d->mode == KIND_NORMAL ? m.lineHeight() : fm.ascent() + fm.descent();
-    painter.fillRect(QRectF(left + xs[static_cast<std::size_t>(d->caret)], caretTop, width, caretHeight), text);
+    painter.fillRect(QRectF(left + xs[static_cast<std::size_t>(d->caret)], caretTop, width, caretHeight),
+                     text);
   }
 }
 
@@ -746,8 +785,9 @@ void CSuperEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(tr("Select &All"), this, &CSuperEdit::selectAll)->setEnabled(!empty);
   menu.addSeparator();
   auto* modes = new QActionGroup(&menu);
-  const std::pair<QString, int> choices[] = {
-      {tr("&Normal"), KIND_NORMAL}, {tr("&Subscript"), KIND_SUBSCRIPT}, {tr("Su&perscript"), KIND_SUPERSCRIPT}};
+  const std::pair<QString, int> choices[] = {{tr("&Normal"), KIND_NORMAL},
+                                             {tr("&Subscript"), KIND_SUBSCRIPT},
+                                             {tr("Su&perscript"), KIND_SUPERSCRIPT}};
   for (const auto& [label, kind] : choices) {
     QAction* action = menu.addAction(label, this, [this, kind = kind] { setInputMode(kind); });
     action->setCheckable(true);
@@ -789,7 +829,8 @@ void CSuperEdit::openMoleculeList() {
   const int frame = 2 * popup->frameWidth();
   const int rows = std::min(popup->count(), kVisibleListRows);
   const bool scrolls = popup->count() > rows;
-  const int width = std::max(kMinimumListWidth, widest + frame + (scrolls ? popup->verticalScrollBar()->sizeHint().width() : 0));
+  const int width = std::max(kMinimumListWidth,
+                             widest + frame + (scrolls ? popup->verticalScrollBar()->sizeHint().width() : 0));
   const int height = rows * popup->sizeHintForRow(0) + frame;
 
   const Metrics m = d->metrics();
