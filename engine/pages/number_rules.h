@@ -9,12 +9,20 @@
 // Half-way cases round half away from zero on the number's shortest decimal
 // form (15 significant digits), so 298.15 to one decimal is 298.2.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace tavilor {
+
+// A number text or field longer than this fails with status 81.
+inline constexpr std::size_t kNumberTextLimit = 255;
+// FormatSigFigs prints at most this many figures (a double has 17; the rest are zeros).
+inline constexpr int kSigFigsLimit = 255;
+// FormatFixed prints at most this many decimals.
+inline constexpr int kDecimalsLimit = 400;
 
 // ---- Reading and checking ------------------------------------------------
 
@@ -31,7 +39,8 @@ int CheckNumberSyntax(std::string& text);
 int CheckNumberLetters(std::string& text);
 
 // Reads a text that must be a number as a whole (blanks ignored): returns 0
-// and the value, or records status 40 (38 for a fractional power) and returns 1.
+// and the value, or records status 40 (38 for a fractional power, 64 beyond
+// the range of a double, 81 too long) and returns 1.
 int ReadNumber(std::string_view text, double& value);
 
 // Reads the number part of a field that may end in a unit (the number part
