@@ -32,7 +32,8 @@ std::optional<MarkedText> DecodeTextPackage(const QByteArray& bytes) {
   for (std::size_t i = 0; i < length; ++i) {
     const auto code = static_cast<unsigned char>(data[i]);
     const int kind = qFromLittleEndian<std::int32_t>(data + kTextBytes + 4 * i);
-    if (code < 32 || code > 126) return std::nullopt;
+    // The markers cannot stand for themselves in marked text.
+    if (code < 32 || code > 126 || code == '`' || code == '^') return std::nullopt;
     if (kind != KIND_SUBSCRIPT && kind != KIND_SUPERSCRIPT && kind != KIND_NORMAL) return std::nullopt;
     out.push_back(data[i], kind);
   }

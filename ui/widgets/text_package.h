@@ -19,7 +19,8 @@ std::optional<QByteArray> EncodeTextPackage(const MarkedText& text);
 
 // Reads the first 1280 bytes of `bytes`. Returns nothing when the data is
 // short, the text is not zero-terminated within 256 bytes, holds a character
-// outside codes 32 to 126, or a kind is not 1, 2 or 4.
+// outside codes 32 to 126 or a marker (backtick, caret), or a kind is not 1, 2
+// or 4.
 std::optional<MarkedText> DecodeTextPackage(const QByteArray& bytes);
 
 }  // namespace tavilor::ui
