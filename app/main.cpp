@@ -1,9 +1,3 @@
-#include <QApplication>
-#include <QLabel>
+#include "application.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QLabel label("Tavilor");
-  label.show();
-  return app.exec();
-}
+int main(int argc, char** argv) { return tavilor::app::RunTavilor(argc, argv); }

@@ -1,0 +1,94 @@
+#include "application.h"
+
+#include <cstdio>
+
+#include <QFont>
+#include <QImage>
+#include <QTimer>
+
+#include "application_info.h"
+#include "main_frame.h"
+#include "main_view.h"
+#include "module_page.h"
+
+namespace tavilor::app {
+
+StartOptions ParseStartOptions(const QStringList& arguments) {
+  StartOptions options;
+  for (int i = 1; i < arguments.size(); ++i) {
+    const QString& arg = arguments[i];
+    if (arg == QLatin1String("--screenshot") || arg == QLatin1String("--module")) {
+      if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
+        options.error = QStringLiteral("%1 needs a value").arg(arg);
+        return options;
+      }
+      (arg == QLatin1String("--screenshot") ? options.screenshotFile : options.module) = arguments[++i];
+    }
+    // Anything else is Qt's own (-style, -platform ...) or ignored.
+  }
+  return options;
+}
+
+void InstallFontSubstitutions() {
+  const QString sans = QStringLiteral("Liberation Sans");
+  const QString mono = QStringLiteral("Liberation Mono");
+  for (const char* name : {"Arial", "MS Sans Serif", "Microsoft Sans Serif", "Verdana", "Helvetica", "Tahoma"}) {
+    QFont::insertSubstitution(QLatin1String(name), sans);
+  }
+  for (const char* name : {"Courier New", "Courier"}) QFont::insertSubstitution(QLatin1String(name), mono);
+}
+
+namespace {
+
+bool SelectStartModule(CMainView* view, const QString& spec) {
+  const qsizetype slash = spec.indexOf(u'/');
+  const QString module = slash < 0 ? spec : spec.left(slash);
+  const QString subPage = slash < 0 ? QString() : spec.mid(slash + 1);
+  if (!view->SelectModuleByName(module)) return false;
+  return subPage.isEmpty() || view->currentPage()->selectSubPage(subPage);
+}
+
+}  // namespace
+
+int RunTavilor(int argc, char** argv) {
+  CTavilorApp app(argc, argv);
+  const StartOptions options = ParseStartOptions(app.arguments());
+  if (!options.error.isEmpty()) {
+    std::fprintf(stderr, "tavilor: %s\nusage: tavilor [--screenshot FILE] [--module NAME[/SUB-PAGE]]\n",
+                 qPrintable(options.error));
+    return 2;
+  }
+
+  CMainFrame frame;
+  if (!options.module.isEmpty() && !SelectStartModule(frame.mainView(), options.module)) {
+    std::fprintf(stderr, "tavilor: no module \"%s\"\n", qPrintable(options.module));
+    return 2;
+  }
+  frame.show();
+  app.setMainWindowShown();
+
+  if (!options.screenshotFile.isEmpty()) {
+    int status = 0;
+    QTimer::singleShot(0, &frame, [&] {
+      const QImage picture = frame.grab().toImage();
+      if (!picture.save(options.screenshotFile, "PNG")) {
+        std::fprintf(stderr, "tavilor: cannot write %s\n", qPrintable(options.screenshotFile));
+        status = 1;
+      }
+      app.exit(status);
+    });
+    app.exec();
+    return status;
+  }
+  return app.exec();
+}
+
+}  // namespace tavilor::app
+
+CTavilorApp::CTavilorApp(int& argc, char** argv) : QApplication(argc, argv) {
+  setOrganizationName(QString::fromLatin1(tavilor::app::kOrganisation));
+  setApplicationName(QString::fromLatin1(tavilor::app::kProductName));
+  setApplicationVersion(QStringLiteral(TAVILOR_VERSION));
+  setDesktopFileName(QStringLiteral("org.tavilor.Tavilor"));
+  tavilor::app::InstallFontSubstitutions();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The application object and start-up: names, fonts, the main window, and
+// the --screenshot mode that renders one module to a PNG file and exits.
+
+#include <QApplication>
+#include <QStringList>
+
+namespace tavilor::app {
+
+struct StartOptions {
+  QString screenshotFile;  // --screenshot FILE
+  QString module;          // --module NAME (or NAME/SUB-PAGE)
+  QString error;           // a usage problem, empty when none
+};
+StartOptions ParseStartOptions(const QStringList& arguments);
+
+// The pages ask for Windows font names; map them to the metric-compatible
+// fonts of a Linux desktop.
+void InstallFontSubstitutions();
+
+int RunTavilor(int argc, char** argv);
+
+}  // namespace tavilor::app
+
+class CTavilorApp : public QApplication {
+  Q_OBJECT
+
+ public:
+  CTavilorApp(int& argc, char** argv);
+
+  bool runningEmbedded() const { return m_embedded; }
+  bool mainWindowShown() const { return m_mainWindowShown; }
+  void setMainWindowShown() { m_mainWindowShown = true; }
+
+ private:
+  bool m_embedded = false;
+  bool m_mainWindowShown = false;
+};

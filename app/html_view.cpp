@@ -1,0 +1,173 @@
+#include "html_view.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include "application_info.h"
+#include "page_text.h"
+
+using tavilor::app::CheckLink;
+using tavilor::app::LoadPageHtml;
+
+namespace {
+
+// A link target as a local path, empty when it is not a local file.
+QString LocalPath(const QString& target) {
+  const QUrl url(target);
+  if (url.isLocalFile()) return url.toLocalFile();
+  return url.scheme().isEmpty() ? target : QString();
+}
+
+}  // namespace
+
+CWebBrowserCtrl::CWebBrowserCtrl(QWidget* parent) : QTextBrowser(parent) {
+  setOpenLinks(false);
+  setOpenExternalLinks(false);
+  // Pages are made for a white browser canvas and say so only by their own
+  // background colours; keep them readable under a dark desktop palette.
+  QPalette pal = palette();
+  for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    pal.setColor(g, QPalette::Base, Qt::white);
+    pal.setColor(g, QPalette::Text, g == QPalette::Disabled ? Qt::darkGray : Qt::black);
+    pal.setColor(g, QPalette::Link, QColor(0, 0, 238));
+    pal.setColor(g, QPalette::LinkVisited, QColor(85, 26, 139));
+  }
+  setPalette(pal);
+  connect(this, &QTextBrowser::anchorClicked, this, &CWebBrowserCtrl::followLink);
+}
+
+bool CWebBrowserCtrl::ShowPage(const QString& path) {
+  m_links.current = path;
+  return loadFile(path);
+}
+
+void CWebBrowserCtrl::ShowMessagePage(const QString& title, const QString& text) {
+  m_shownPath.clear();
+  m_base = QUrl();
+  setHtml(QStringLiteral("<html><head><title>%1</title></head><body><h3>%1</h3><p>%2</p></body></html>")
+              .arg(title.toHtmlEscaped(), text.toHtmlEscaped()));
+}
+
+bool CWebBrowserCtrl::loadFile(const QString& path, const QString& fragment) {
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
+  QString html;
+  if (!LoadPageHtml(path, html)) return false;
+  m_shownPath = QFileInfo(path).absoluteFilePath();
+  m_base = QUrl::fromLocalFile(m_shownPath);
+  document()->setBaseUrl(m_base);
+  setHtml(html);
+  if (!fragment.isEmpty()) {
+    scrollToAnchor(fragment);
+  } else {
+    verticalScrollBar()->setValue(0);
+  }
+  return true;
+}
+
+void CWebBrowserCtrl::followLink(const QUrl& link) {
+  const QUrl url = m_base.isValid() ? m_base.resolved(link) : link;
+  // A jump inside the page shown is no navigation.
+  if (url.isLocalFile() && url.toLocalFile() == m_shownPath && url.hasFragment()) {
+    scrollToAnchor(url.fragment());
+    return;
+  }
+  const QString target = url.toString();
+  const tavilor::app::LinkDecision decision = CheckLink(m_links, target);
+  switch (decision.action) {
+    case tavilor::app::kFollowLink:
+      if (url.isLocalFile()) {
+        loadFile(url.toLocalFile(), url.fragment());
+      } else if (!url.scheme().isEmpty()) {
+        QDesktopServices::openUrl(url);  // web and mail links belong to the desktop's programs
+      }
+      break;
+    case tavilor::app::kSelectModule:
+      if (!m_links.requestedModule.isEmpty()) emit moduleRequested(m_links.requestedModule, m_links.requestedSubPage);
+      break;
+    case tavilor::app::kGoBack: {
+      const QUrl back(decision.backTarget);
+      const QString path = LocalPath(decision.backTarget);
+      if (!path.isEmpty() && loadFile(path, back.isLocalFile() ? back.fragment() : QString())) {
+        m_links.current = decision.backTarget;
+      }
+      break;
+    }
+  }
+}
+
+QVariant CWebBrowserCtrl::loadResource(int type, const QUrl& name) {
+  const QUrl url = m_base.isValid() ? m_base.resolved(name) : name;
+  if (url.isLocalFile()) {
+    QFile file(url.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource) {
+      return tavilor::app::DecodePage(bytes);
+    }
+    return bytes;
+  }
+  return {};  // never fetch from the network
+}
+
+QString CWebBrowserCtrl::printTitle() const {
+  const QString title = documentTitle();
+  return title.isEmpty() ? QString::fromLatin1(tavilor::app::kProductName) : title;
+}
+
+void CWebBrowserCtrl::PrintGuide() {
+  if (m_shownPath.isEmpty() && document()->isEmpty()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(printTitle());
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() == QDialog::Accepted) document()->print(&printer);
+}
+
+void CWebBrowserCtrl::PrintPreview() {
+  if (m_shownPath.isEmpty() && document()->isEmpty()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(printTitle());
+  QPrintPreviewDialog preview(&printer, this);
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* p) { document()->print(p); });
+  preview.exec();
+}
+
+void CWebBrowserCtrl::SaveAs() {
+  if (m_shownPath.isEmpty()) return;
+  const QString target = QFileDialog::getSaveFileName(this, tr("Save As"), QFileInfo(m_shownPath).fileName(),
+                                                      tr("Web pages (*.htm *.html);;All files (*)"));
+  if (target.isEmpty() || QFileInfo(target).absoluteFilePath() == m_shownPath) return;
+  // The page keeps its own bytes: copy the file rather than our mended text.
+  QFile::remove(target);
+  if (!QFile::copy(m_shownPath, target)) {
+    QMessageBox::warning(this, QString::fromLatin1(tavilor::app::kProductName),
+                         tr("Could not save the page as %1.").arg(QDir::toNativeSeparators(target)));
+  }
+}
+
+void CWebBrowserCtrl::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  QAction* copy = menu.addAction(tr("&Copy"), this, &QTextBrowser::copy);
+  copy->setEnabled(textCursor().hasSelection());
+  menu.addAction(tr("Select &All"), this, &QTextBrowser::selectAll);
+  menu.addSeparator();
+  menu.addAction(tr("Zoom &In"), this, [this] { zoomIn(1); });
+  menu.addAction(tr("Zoom &Out"), this, [this] { zoomOut(1); });
+  menu.addSeparator();
+  const bool hasPage = !m_shownPath.isEmpty();
+  menu.addAction(tr("Print &Guide..."), this, &CWebBrowserCtrl::PrintGuide)->setEnabled(hasPage);
+  menu.addAction(tr("Print Pre&view..."), this, &CWebBrowserCtrl::PrintPreview)->setEnabled(hasPage);
+  menu.addAction(tr("Save &As..."), this, &CWebBrowserCtrl::SaveAs)->setEnabled(hasPage);
+  menu.exec(event->globalPos());
+}

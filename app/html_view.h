@@ -1,0 +1,49 @@
+#pragma once
+// The page view every form embeds: shows solution pages, guide pages and help
+// topics from files, and routes chapter links to the main view instead of
+// following them.
+
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "link_check.h"
+
+class CWebBrowserCtrl : public QTextBrowser {
+  Q_OBJECT
+
+ public:
+  explicit CWebBrowserCtrl(QWidget* parent = nullptr);
+
+  // Shows the page file; false (and nothing new shown) when it does not exist.
+  bool ShowPage(const QString& path);
+  // Shows a short text page of our own (no file behind it).
+  void ShowMessagePage(const QString& title, const QString& text);
+
+  // The file now shown, empty when none.
+  QString shownPath() const { return m_shownPath; }
+  const tavilor::app::LinkState& linkState() const { return m_links; }
+
+  // Handles a link as a click on it would.
+  void followLink(const QUrl& url);
+
+  // Browser commands on the shown page; each does nothing without a page.
+  void PrintGuide();
+  void PrintPreview();
+  void SaveAs();
+
+ signals:
+  // A chapter link asks for another module (and sub-page, may be empty).
+  void moduleRequested(const QString& module, const QString& subPage);
+
+ protected:
+  QVariant loadResource(int type, const QUrl& name) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  bool loadFile(const QString& path, const QString& fragment = {});
+  QString printTitle() const;
+
+  tavilor::app::LinkState m_links;
+  QString m_shownPath;
+  QUrl m_base;
+};

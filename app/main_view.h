@@ -1,0 +1,49 @@
+#pragma once
+// The module area of the main window: the working list of modules and their
+// pages, each made on its first selection and kept for the rest of the run.
+
+#include <QStackedWidget>
+#include <QVector>
+
+#include "module_catalogue.h"
+
+class CModulePage;
+
+class CMainView : public QStackedWidget {
+  Q_OBJECT
+
+ public:
+  explicit CMainView(bool embedded = false, QWidget* parent = nullptr);
+  ~CMainView() override;
+
+  // The one main view of the process (nullptr before it is made).
+  static CMainView* instance();
+
+  const QVector<tavilor::app::ModuleRecord>& workingList() const { return m_records; }
+  int moduleCount() const { return m_records.size(); }
+  int currentModule() const { return m_current; }
+
+  // Shows module `index` of the working list; false (and nothing changes)
+  // when there is no such module.
+  bool SelectModule(int index);
+  // The module of that catalogue name (case not minded), then its sub-page.
+  bool SelectModuleByName(const QString& name, const QString& subPage = {});
+
+  CModulePage* page(int index) const;  // nullptr until first selected
+  CModulePage* currentPage() const { return page(m_current); }
+
+  // "Tavilor -- The Mole and Molecular Weight".
+  QString captionFor(int index) const;
+  // "mole_weight.htm", "math_view-logarithms.htm", "fronview.htm".
+  QString currentHelpTopic() const;
+
+ signals:
+  void moduleSelected(int index);
+  // The current page's pop-up menu may have changed (another tab was chosen).
+  void moduleMenuChanged();
+
+ private:
+  QVector<tavilor::app::ModuleRecord> m_records;
+  QVector<CModulePage*> m_pages;
+  int m_current = -1;
+};

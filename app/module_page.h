@@ -1,0 +1,54 @@
+#pragma once
+// What the main view needs of every page it shows, and of every sub-page a
+// tabbed module shows: its records, its page view, its sub-pages and menu.
+
+#include <QWidget>
+
+#include "module_catalogue.h"
+
+class QMenu;
+class CWebBrowserCtrl;
+
+class CModulePage : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `subPage` is the sub-page record when this page is a tab of a tabbed module.
+  CModulePage(const tavilor::app::ModuleRecord& module, const tavilor::app::ModuleRecord* subPage,
+              QWidget* parent = nullptr);
+
+  const tavilor::app::ModuleRecord& moduleRecord() const { return m_module; }
+  const tavilor::app::ModuleRecord* subPageRecord() const { return m_hasSubPage ? &m_subPage : nullptr; }
+  // "mole_weight", "math_view-logarithms".
+  QString guideName() const;
+
+  // The page view that Print Guide and Select All work on (a tab's, for tab views).
+  virtual CWebBrowserCtrl* activePageView() const { return nullptr; }
+
+  // Pages made of sub-pages: the current one, and choosing one by name.
+  virtual bool hasSubPages() const { return false; }
+  virtual QString currentSubPageName() const { return {}; }
+  virtual bool selectSubPage(const QString& name);
+
+  // The pop-up the main window shows before "&Help", nullptr for none.
+  virtual QMenu* moduleMenu() { return nullptr; }
+  // While true, Print prints the shown page instead of a picture of the window.
+  virtual bool printsPage() const { return false; }
+  // The picture of the module area went to the clipboard.
+  virtual void pictureCopied() {}
+  // The main view made this page the one shown.
+  virtual void pageActivated() {}
+
+ signals:
+  void moduleRequested(const QString& module, const QString& subPage);
+  void moduleMenuChanged();
+
+ protected:
+  // Hands the view's chapter links on to the main view.
+  void routeChapterLinks(CWebBrowserCtrl* view);
+
+ private:
+  tavilor::app::ModuleRecord m_module;
+  tavilor::app::ModuleRecord m_subPage;
+  bool m_hasSubPage = false;
+};

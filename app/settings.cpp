@@ -1,0 +1,46 @@
+#include "settings.h"
+
+#include <QSettings>
+
+#include "application_info.h"
+
+namespace tavilor::app {
+namespace {
+
+// Sections are groups; no section or value name in use holds a "/".
+QString Key(const QString& section, const QString& name) { return section + u'/' + name; }
+
+int Write(const QString& section, const QString& name, const QVariant& value) {
+  QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kProductName));
+  if (!settings.isWritable()) return 0;
+  settings.setValue(Key(section, name), value);
+  settings.sync();
+  return settings.status() == QSettings::NoError ? 1 : 0;
+}
+
+}  // namespace
+
+QString ReadSettingString(const QString& section, const QString& name, const QString& fallback) {
+  QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kProductName));
+  const QVariant v = settings.value(Key(section, name));
+  return v.isValid() ? v.toString() : fallback;
+}
+
+qint32 ReadSettingNumber(const QString& section, const QString& name, qint32 fallback) {
+  QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kProductName));
+  const QVariant v = settings.value(Key(section, name));
+  bool ok = false;
+  const qint64 n = v.toLongLong(&ok);
+  if (!ok || n < INT32_MIN || n > INT32_MAX) return fallback;
+  return static_cast<qint32>(n);
+}
+
+int WriteSettingString(const QString& section, const QString& name, const QString& text) {
+  return Write(section, name, text);
+}
+
+int WriteSettingNumber(const QString& section, const QString& name, qint32 number) {
+  return Write(section, name, number);
+}
+
+}  // namespace tavilor::app

@@ -1,0 +1,15 @@
+#pragma once
+// The per-user settings store: sections are groups of the "Orlendo Products"
+// / "Tavilor" settings, value names and defaults as the callers give them.
+
+#include <QString>
+
+namespace tavilor::app {
+
+QString ReadSettingString(const QString& section, const QString& name, const QString& fallback = {});
+qint32 ReadSettingNumber(const QString& section, const QString& name, qint32 fallback);
+// 1 when the value was stored, 0 when the store cannot be written.
+int WriteSettingString(const QString& section, const QString& name, const QString& text);
+int WriteSettingNumber(const QString& section, const QString& name, qint32 number);
+
+}  // namespace tavilor::app
