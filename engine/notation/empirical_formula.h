@@ -1,0 +1,54 @@
+#pragma once
+// The empirical formula of a compound from the percentages, masses or moles of
+// its elements, and its molecular formula when the molar mass is known.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tavilor {
+
+inline constexpr int kMaxEmpiricalElements = 40;
+inline constexpr int kMaxEmpiricalMultiplier = 360;  // largest multiplier tried to make the ratios whole
+
+// Input: one field per element, "symbol value" followed by its unit mark
+// ("%" percentage, "g" grams, "m" moles), each field followed by ";", then the
+// molecular weight when known: "C 40.00%;H 6.71%;O 53.29%;180.16". A last
+// field that begins with a number is the molecular weight. Percentages must
+// not be mixed with masses or moles; grams and moles rows may be mixed.
+//
+// Result on success (0): "empirical;empirical weight;" and, with a molecular
+// weight, "molecular;molecular weight;", formulas as marked text:
+// "CH`2`O;30.026;C`6`H`12`O`6`;180.16;". The page is written to `pagePath`.
+//
+// Failures (code, status): 1/32 no element field; 1/81 more than 40 element
+// fields or a field over 255 characters; 1/38 or 1/40 a value or the molecular
+// weight is not a number; 4/24 the molecular weight is not positive; 2/21
+// percentage fields mixed with others; 1/1 a field that is not a known symbol,
+// a blank and a value; 3/24 a value that is not positive; 3/39 an element
+// given twice; 3/13 percentages that do not add to 100 (within 0.01); 1/23 no
+// multiplier up to 360 makes the ratios whole, or the molecular weight is not
+// a whole multiple of the empirical weight; 5/80 the page not written.
+int CalcEmpiricalFormula(std::string_view input, std::string& result, const std::string& pagePath);
+
+enum class EmpiricalUnit { kPercent, kGrams, kMoles };
+
+struct EmpiricalRow {
+  std::string element;
+  std::string value;
+};
+// The engine input from the form's list: rows up to the first empty one, each
+// "element value" without trailing blanks plus the unit mark, then the
+// molecular weight (left out when empty).
+std::string EmpiricalFormulaInput(std::span<const EmpiricalRow> rows, EmpiricalUnit unit,
+                                  std::string_view molecularWeight);
+
+struct EmpiricalFormulaFields {
+  std::string empiricalFormula;  // marked text
+  std::string empiricalWeight;
+  std::string molecularFormula;  // marked text; empty without a molecular weight
+  std::string molecularWeight;
+};
+EmpiricalFormulaFields SplitEmpiricalFormulaResult(std::string_view result);
+
+}  // namespace tavilor
