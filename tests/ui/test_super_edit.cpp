@@ -183,6 +183,36 @@ class TestSuperEdit : public QObject {
     QCOMPARE(contents.last().at(0).toBool(), false);
   }
 
+  void undoAndRedo() {
+    CSuperEdit edit;
+    edit.setMarkup("Na");
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.markup(), QString("Na"));  // a set content is not an edit
+
+    Press(&edit, "{End}{Down}2{Backspace}");
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.markup(), QString("Na`2`"));
+    QCOMPARE(edit.inputMode(), KIND_SUBSCRIPT);
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.markup(), QString("Na"));
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(edit.markup(), QString("Na`2`"));
+
+    // A new edit drops what could be redone.
+    Press(&edit, "{Up}x");
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(edit.markup(), QString("Na`2`x"));
+  }
+
+  void doubleClickSelectsOneTerm() {
+    CSuperEdit edit;
+    edit.resize(edit.sizeHint());
+    edit.setMarkup("2H`2` + O`2`");
+    QTest::mouseDClick(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(8, edit.height() / 2));
+    edit.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("2H`2`"));
+  }
+
   void setMarkupPlacesTheCaretAtTheStart() {
     CSuperEdit edit;
     edit.setMarkup("Na");

@@ -234,6 +234,12 @@ void Beep() {
   QApplication::beep();
 }
 
+// A context menu label with its key shown beside it.
+QString WithKey(const QString& label, QKeySequence::StandardKey key) {
+  const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
+  return keys.isEmpty() ? label : label + QLatin1Char('\t') + keys;
+}
+
 }  // namespace
 
 struct CSuperEdit::Private {
@@ -250,6 +256,15 @@ struct CSuperEdit::Private {
   bool caretShown = true;
   QTimer blink;
   QPointer<QListWidget> popup;
+
+  // Content and caret before each edit, for undo and redo.
+  struct Snapshot {
+    MarkedText content;
+    int caret;
+  };
+  static constexpr std::size_t kUndoDepth = 100;
+  std::vector<Snapshot> undoSteps;
+  std::vector<Snapshot> redoSteps;
 
   explicit Private(CSuperEdit* owner) : q(owner) {}
 
@@ -285,13 +300,29 @@ struct CSuperEdit::Private {
   // Runs an edit and reports it when it changed the content.
   template <typename Edit>
   void edit(Edit&& change) {
-    const MarkedText before = content;
+    Snapshot before{content, caret};
     change();
     content.kinds.resize(content.size(), KIND_NORMAL);
     caret = std::clamp(caret, 0, size());
     anchor = std::clamp(anchor, 0, size());
     restartBlink();
-    if (content != before) emit q->contentChanged(!content.empty());
+    if (content == before.content) return;
+    undoSteps.push_back(std::move(before));
+    if (undoSteps.size() > kUndoDepth) undoSteps.erase(undoSteps.begin());
+    redoSteps.clear();
+    emit q->contentChanged(!content.empty());
+  }
+
+  // Undo (or redo) one edit: the other stack gets the present state.
+  void step(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
+    if (readOnly || from.empty()) return;
+    to.push_back({content, caret});
+    content = std::move(from.back().content);
+    caret = anchor = std::clamp(from.back().caret, 0, size());
+    from.pop_back();
+    restartBlink();
+    emit q->contentChanged(!content.empty());
+    modeFromCaret();
   }
 
   void removeRange(int from, int to) {
@@ -426,6 +457,9 @@ void CSuperEdit::setContent(const tavilor::MarkedText& content) {
     d->caret = d->anchor = 0;
     d->scroll = 0;
   });
+  // A new content starts a new history, as in a line edit.
+  d->undoSteps.clear();
+  d->redoSteps.clear();
 }
 
 void CSuperEdit::clear() {
@@ -586,6 +620,14 @@ void CSuperEdit::selectAll() {
   d->restartBlink();
 }
 
+void CSuperEdit::undo() {
+  d->step(d->undoSteps, d->redoSteps);
+}
+
+void CSuperEdit::redo() {
+  d->step(d->redoSteps, d->undoSteps);
+}
+
 void CSuperEdit::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QStyleOptionFrame opt = FrameOption(this, d->readOnly);
@@ -644,6 +686,14 @@ void CSuperEdit::keyPressEvent(QKeyEvent* event) {
   }
   if (event->matches(QKeySequence::SelectAll)) {
     selectAll();
+    return;
+  }
+  if (event->matches(QKeySequence::Undo)) {
+    undo();
+    return;
+  }
+  if (event->matches(QKeySequence::Redo)) {
+    redo();
     return;
   }
   switch (event->key()) {
@@ -710,7 +760,8 @@ bool CSuperEdit::event(QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const bool editing = key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) ||
-                         key->matches(QKeySequence::Paste) || key->matches(QKeySequence::SelectAll);
+                         key->matches(QKeySequence::Paste) || key->matches(QKeySequence::SelectAll) ||
+                         key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
     bool ours = editing;
     if (!command) {
       switch (key->key()) {
@@ -760,6 +811,23 @@ void CSuperEdit::mouseMoveEvent(QMouseEvent* event) {
   d->modeFromCaret();
 }
 
+// Selects the run of non-blank characters under the pointer, one term of an
+// equation.
+void CSuperEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) {
+    QWidget::mouseDoubleClickEvent(event);
+    return;
+  }
+  const std::string& text = d->content.text;
+  int from = d->positionAt(qRound(event->position().x()));
+  int to = from;
+  while (from > 0 && text[static_cast<std::size_t>(from - 1)] != ' ') --from;
+  while (to < d->size() && text[static_cast<std::size_t>(to)] != ' ') ++to;
+  d->moveCaret(from, false);
+  d->moveCaret(to, true);
+  d->modeFromCaret();
+}
+
 void CSuperEdit::focusInEvent(QFocusEvent* event) {
   if (d->blink.interval() > 0) d->blink.start();
   d->restartBlink();
@@ -774,15 +842,23 @@ void CSuperEdit::focusOutEvent(QFocusEvent* event) {
 
 void CSuperEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
+  menu.addAction(WithKey(tr("&Undo"), QKeySequence::Undo), this, &CSuperEdit::undo)
+      ->setEnabled(!d->readOnly && !d->undoSteps.empty());
+  menu.addAction(WithKey(tr("&Redo"), QKeySequence::Redo), this, &CSuperEdit::redo)
+      ->setEnabled(!d->readOnly && !d->redoSteps.empty());
+  menu.addSeparator();
   const bool empty = d->content.empty();
   const QMimeData* mime = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->mimeData() : nullptr;
   const bool canPaste =
       mime && (mime->hasText() || mime->hasFormat(QString::fromLatin1(tavilor::ui::kTextPackageMimeType)));
-  menu.addAction(tr("Cu&t"), this, &CSuperEdit::cut)->setEnabled(!d->readOnly && !empty);
-  menu.addAction(tr("&Copy"), this, &CSuperEdit::copy)->setEnabled(!empty);
-  menu.addAction(tr("&Paste"), this, &CSuperEdit::paste)->setEnabled(!d->readOnly && canPaste);
+  menu.addAction(WithKey(tr("Cu&t"), QKeySequence::Cut), this, &CSuperEdit::cut)
+      ->setEnabled(!d->readOnly && !empty);
+  menu.addAction(WithKey(tr("&Copy"), QKeySequence::Copy), this, &CSuperEdit::copy)->setEnabled(!empty);
+  menu.addAction(WithKey(tr("&Paste"), QKeySequence::Paste), this, &CSuperEdit::paste)
+      ->setEnabled(!d->readOnly && canPaste);
   menu.addSeparator();
-  menu.addAction(tr("Select &All"), this, &CSuperEdit::selectAll)->setEnabled(!empty);
+  menu.addAction(WithKey(tr("Select &All"), QKeySequence::SelectAll), this, &CSuperEdit::selectAll)
+      ->setEnabled(!empty);
   menu.addSeparator();
   auto* modes = new QActionGroup(&menu);
   const std::pair<QString, int> choices[] = {{tr("&Normal"), KIND_NORMAL},

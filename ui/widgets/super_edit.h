@@ -54,6 +54,8 @@ class CSuperEdit : public QWidget {
   void cut();
   void paste();
   void selectAll();
+  void undo();
+  void redo();
 
  signals:
   void inputModeChanged(int kind);
@@ -67,6 +69,7 @@ class CSuperEdit : public QWidget {
   void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
