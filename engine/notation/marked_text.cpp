@@ -150,7 +150,16 @@ MarkedText NumberToKinds(std::string_view number) {
     d = static_cast<int>(std::trunc(lg));
     if (d < 0) --d;  // 0.05 gives -2, while 0.5 stays at 0
   }
-  const double mantissa = d <= 0 ? b * std::pow(10.0, -d) : b / std::pow(10.0, d);
+  // Scaling below 1e-308 goes in two steps, since 10^-d alone would overflow.
+  auto scale = [b](int power) {
+    if (power > 0) return b / std::pow(10.0, power);
+    const int half = -power / 2;
+    return b * std::pow(10.0, half) * std::pow(10.0, -power - half);
+  };
+  double mantissa = scale(d);
+  // An exact power of ten below one (0.01), or a mantissa that rounds up to
+  // ten at six decimals, belongs to the next power: never "10.0 x 10".
+  if (std::fabs(mantissa) >= 9.9999995) mantissa = scale(++d);
 
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, mantissa, std::chars_format::fixed, 6);
