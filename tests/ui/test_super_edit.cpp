@@ -335,11 +335,19 @@ class TestSuperEdit : public QObject {
     QCOMPARE(edit->markup(), QString("2H`2`O"));
     QCOMPARE(contents.size(), 1);
 
+    // One click reported both as a click and an activation appends once.
+    QTest::keyClick(edit, Qt::Key_PageDown);
+    list = edit->findChildren<QListWidget*>().last();
+    QVERIFY(list->isVisible());
+    emit list->itemClicked(list->item(0));
+    emit list->itemActivated(list->item(0));
+    QCOMPARE(edit->markup(), QString("2H`2`OH`2`O"));
+
     // A file that went missing opens no list and changes nothing.
     edit->setMoleculeListPath(dir.filePath("gone.txt"));
     QTest::keyClick(edit, Qt::Key_PageDown);
-    QVERIFY(!edit->findChild<QListWidget*>() || !edit->findChild<QListWidget*>()->isVisible());
-    QCOMPARE(edit->markup(), QString("2H`2`O"));
+    for (const QListWidget* open : edit->findChildren<QListWidget*>()) QVERIFY(!open->isVisible());
+    QCOMPARE(edit->markup(), QString("2H`2`OH`2`O"));
   }
 
   void copyPutsThreeFormats_data() {

@@ -892,7 +892,10 @@ void CSuperEdit::openMoleculeList() {
   }
   popup->setCurrentRow(0);
 
+  // Styles that activate on a single click report one click twice: the
+  // first report closes the list, the second must not append again.
   const auto choose = [this, popup](QListWidgetItem* item) {
+    if (!popup->isVisible() || !item) return;
     const QString entry = item->data(Qt::UserRole).toString();
     popup->close();
     appendEntry(entry);
