@@ -1,0 +1,121 @@
+// Entries for the equation reader, the balancer and oxidation numbers.
+
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli_registry.h"
+#include "equations/balancer.h"
+#include "equations/equation_reader.h"
+#include "equations/oxidation_numbers.h"
+#include "notation/formula_parser.h"
+#include "pages/engine_status.h"
+
+namespace tavilor::cli {
+namespace {
+
+constexpr int kStatusBadInput = 21;
+
+std::string Signed(long long value) {
+  return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+}
+
+int RunBalanceEquation(Call& call) {
+  EquationWork work;
+  MarkedText balanced;
+  if (const int code = BalanceEquation(call.marked, balanced, work); code != 0) return code;
+  call.output = KindsToMarkup(balanced);
+  return 0;
+}
+
+int RunParseEquation(Call& call) {
+  static constexpr const char* kStates[] = {"none", "g", "l", "s", "aq"};
+  EquationWork work;
+  if (const int code = ReadEquation(call.marked, work); code != 0) return code;
+  if (const int code = CheckElements(false, work); code != 0) return code;
+  std::string out = std::to_string(work.speciesCount) + " species, " + std::to_string(work.reactantCount) +
+                    " reactants, ionic " + std::to_string(work.ionic);
+  for (int s = 0; s < work.speciesCount; ++s) {
+    out += s < work.reactantCount ? "\nreactant " : "\nproduct ";
+    out += work.speciesText[s] + ":";
+    if (work.entryCount[s] == 0) out += " no element";
+    for (int e = 0; e < work.entryCount[s]; ++e) {
+      out += e == 0 ? " " : ", ";
+      out += std::string(work.Symbol(s, e)) + " " + std::to_string(work.atomCount[s][e]);
+    }
+    out += "; charge " + Signed(work.charge[s]);
+    out += "; state ";
+    out += kStates[work.state[s] >= 0 && work.state[s] <= kStateAqueous ? work.state[s] : 0];
+  }
+  call.output = out;
+  return 0;
+}
+
+// A charge written "2-", "-2", "+", "3" or empty.
+bool ReadCharge(std::string_view text, int& charge) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  charge = 0;
+  if (text.empty()) return true;
+  int sign = 1;
+  if (text.front() == '+' || text.front() == '-') {
+    sign = text.front() == '-' ? -1 : 1;
+    text.remove_prefix(1);
+  } else if (text.back() == '+' || text.back() == '-') {
+    sign = text.back() == '-' ? -1 : 1;
+    text.remove_suffix(1);
+  }
+  int magnitude = 1;
+  if (!text.empty()) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+    if (ec != std::errc() || end != text.data() + text.size() || magnitude < 0 || magnitude > 1000)
+      return false;
+  }
+  charge = sign * magnitude;
+  return true;
+}
+
+// "formula;charge"; without a charge field the formula's superscript charge counts.
+int RunAssignOxidationNumbers(Call& call) {
+  const std::string& input = call.input;
+  const auto semicolon = input.find(';');
+  const std::string formulaPart = input.substr(0, semicolon);
+  const MarkedText marked = MarkupToKinds(formulaPart);
+  std::string chargeText;
+  if (semicolon != std::string::npos) {
+    chargeText = input.substr(semicolon + 1);
+  } else {
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+      if (marked.kinds[i] == KIND_SUPERSCRIPT) chargeText.push_back(marked.text[i]);
+    }
+  }
+  int charge = 0;
+  if (!ReadCharge(chargeText, charge)) return Fail(1, kStatusBadInput);
+  std::vector<ElementOxidation> numbers;
+  if (const int code =
+          AssignOxidationNumbers(FormulaTextFromKinds(marked.text, marked.kinds), charge, numbers);
+      code != 0) {
+    return code;
+  }
+  std::string out;
+  for (const auto& e : numbers) {
+    if (!out.empty()) out += ";";
+    out += e.symbol[0];
+    if (e.symbol[1] != ' ') out += e.symbol[1];
+    out += " " + Signed(e.number);
+  }
+  call.output = out;
+  return 0;
+}
+
+const Register kBalance{
+    {"BalanceEquation", "Fe + O`2` = Fe`2`O`3`", "the balanced equation in marked text", RunBalanceEquation}};
+const Register kParse{{"ParseEquation", "Cu + 2Ag^+^ = Cu^2+^ + 2Ag",
+                       "each species with its element entries, charge and state", RunParseEquation}};
+const Register kOxidation{{"AssignOxidationNumbers", "Cr`2`O`7`;2-",
+                           "the oxidation number of each element of formula;charge",
+                           RunAssignOxidationNumbers}};
+
+}  // namespace
+}  // namespace tavilor::cli

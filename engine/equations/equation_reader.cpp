@@ -1,0 +1,395 @@
+#include "equations/equation_reader.h"
+
+#include <algorithm>
+
+#include "notation/element_table.h"
+#include "pages/engine_status.h"
+
+namespace tavilor {
+namespace {
+
+// ASCII only: the text may hold any byte, and <cctype> is undefined for negative chars.
+bool IsUpper(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+bool IsLower(char c) {
+  return c >= 'a' && c <= 'z';
+}
+bool IsLetter(char c) {
+  return IsUpper(c) || IsLower(c);
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+char ToLower(char c) {
+  return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Characters that separate species (and the two sides).
+bool IsSeparator(char c) {
+  return c == '+' || c == '=' || c == '-' || c == '>' || c == '<';
+}
+
+bool IsAllowed(char c) {
+  if (IsLetter(c) || IsDigit(c)) return true;
+  switch (c) {
+    case '+':
+    case '-':
+    case '>':
+    case '=':
+    case '.':
+    case '*':
+    case '[':
+    case ']':
+    case '(':
+    case ')':
+      return true;
+    default:
+      return false;
+  }
+}
+
+void RemoveBlanks(MarkedText& text) {
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < text.text.size(); ++i) {
+    if (text.text[i] == ' ') continue;
+    text.text[out] = text.text[i];
+    text.kinds[out] = text.kinds[i];
+    ++out;
+  }
+  text.text.resize(out);
+  text.kinds.resize(out);
+}
+
+// State written after a species: "(g)", "(l)", "(s)" or "(aq", any case.
+// Returns the position of its "(" or npos, and the state.
+std::size_t FindState(std::string_view s, int& state) {
+  for (std::size_t p = 0; p + 2 < s.size(); ++p) {
+    if (s[p] != '(') continue;
+    const char a = ToLower(s[p + 1]);
+    const char b = ToLower(s[p + 2]);
+    if (b == ')') {
+      if (a == 'g') state = kStateGas;
+      if (a == 'l') state = kStateLiquid;
+      if (a == 's') state = kStateSolid;
+      if (a == 'g' || a == 'l' || a == 's') return p;
+    }
+    if (a == 'a' && b == 'q') {
+      state = kStateAqueous;
+      return p;
+    }
+  }
+  return std::string_view::npos;
+}
+
+struct Group {
+  bool open = false;
+  int first = 0;  // first entry of the group
+  int last = -1;  // last entry once closed
+  bool closed = false;
+};
+
+// Reads the element entries of one species text into species `s`.
+// Returns 0, 4 or 81 (status not yet recorded).
+int ReadEntries(std::string_view text, int s, EquationWork& work) {
+  auto& symbols = work.symbol[s];
+  auto& counts = work.atomCount[s];
+  int k = 0;
+  Group paren;
+  Group bracket;
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const char c = text[i];
+    const char before = i > 0 ? text[i - 1] : 0;
+    if (c == '(' || c == '[') {
+      Group& g = c == '(' ? paren : bracket;
+      if (g.open) return 4;
+      g = Group{true, k, -1, false};
+      ++i;
+    } else if (c == ')' || c == ']') {
+      Group& g = c == ')' ? paren : bracket;
+      // A closing character without its opening one, or around no element, has no meaning.
+      if (!g.open || before == c || k == g.first) return 4;
+      g.open = false;
+      g.closed = true;
+      g.last = k - 1;
+      ++i;
+    } else if (IsUpper(c)) {
+      if (k == kMaxEntries) return 81;
+      symbols[k] = {c, ' ', 0};
+      counts[k] = 1;
+      ++k;
+      ++i;
+    } else if (IsLower(c)) {
+      // Only the letters of a symbol (a third one replaces the second).
+      if (k == 0 || !IsLetter(before)) return 4;
+      symbols[k - 1][1] = c;
+      ++i;
+    } else if (IsDigit(c)) {
+      long long value = 0;
+      std::size_t j = i;
+      while (j < n && IsDigit(text[j])) {
+        value = value * 10 + (text[j] - '0');
+        if (value > kMaxEntryAtoms) return 81;
+        ++j;
+      }
+      if (k == 0 || before == '(' || before == '[') return 4;
+      int from = k - 1;
+      int to = k - 1;
+      if (before == ')') {
+        from = paren.first;
+        to = paren.last;
+      } else if (before == ']') {
+        from = bracket.first;
+        to = bracket.last;
+      }
+      for (int e = from; e <= to; ++e) {
+        const long long count = (before == ')' || before == ']') ? counts[e] * value : value;
+        if (count > kMaxEntryAtoms) return 81;
+        counts[e] = count;
+      }
+      i = j;
+    } else if (c == '.') {
+      // Water of hydration: ".5H2O", ".5(H2O)", "." alone is one water.
+      std::size_t j = i + 1;
+      long long w = 0;
+      int digits = 0;
+      while (j < n && digits < 2 && IsDigit(text[j])) {
+        w = w * 10 + (text[j] - '0');
+        ++j;
+        ++digits;
+      }
+      if (digits == 0) w = 1;
+      if (j < n && text[j] == '(') ++j;
+      if (k + 2 > kMaxEntries) return 81;
+      symbols[k] = {'H', ' ', 0};
+      counts[k] = 2 * w;
+      symbols[k + 1] = {'O', ' ', 0};
+      counts[k + 1] = w;
+      k += 2;
+      j = std::min(n, j + 3);  // the water formula itself is not read
+      if (j < n && text[j] == ')') ++j;
+      i = j;
+    } else {
+      return 4;
+    }
+  }
+  if (paren.open || bracket.open) return 4;
+  if (k == 0) return 4;
+
+  // Merge repeated symbols into their first entry, keeping first-appearance order.
+  int kept = 0;
+  for (int e = 0; e < k; ++e) {
+    int first = 0;
+    while (first < kept && symbols[first] != symbols[e]) ++first;
+    if (first < kept) {
+      counts[first] += counts[e];
+      if (counts[first] > kMaxEntryAtoms) return 81;
+      continue;
+    }
+    symbols[kept] = symbols[e];
+    counts[kept] = counts[e];
+    ++kept;
+  }
+  // Entries whose count is 0 (H0, or a group times 0) do not exist.
+  int out = 0;
+  for (int e = 0; e < kept; ++e) {
+    if (counts[e] <= 0) continue;
+    symbols[out] = symbols[e];
+    counts[out] = counts[e];
+    ++out;
+  }
+  for (int e = out; e < kMaxEntries; ++e) {
+    symbols[e] = {' ', ' ', 0};
+    counts[e] = 0;
+  }
+  if (out == 0) return 4;
+  work.entryCount[s] = out;
+  return 0;
+}
+
+}  // namespace
+
+void StripCoefficients(MarkedText& text) {
+  bool atStart = true;
+  const std::size_t n = std::min(text.text.size(), text.kinds.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = text.text[i];
+    const bool normal = text.kinds[i] != KIND_SUPERSCRIPT;
+    // Separators stay: blanking one would join two species or lose the side ("2e = Cu").
+    const bool separator = normal && (c == '+' || c == '=' || c == '>' || c == '-');
+    if (atStart && !separator && !IsLetter(c) && c != '[' && c != '(') text.text[i] = ' ';
+    if (IsUpper(c) || c == 'e') {
+      // An "e" that starts a species is an electron, written "2e-" or just "2e".
+      atStart = false;
+    } else if (separator) {
+      // A normal-size "-" separates the sides like "=" ("A - 2B"), so a coefficient may follow it.
+      atStart = true;
+    }
+  }
+}
+
+void MarkElectrons(MarkedText& text) {
+  const std::size_t n = std::min(text.text.size(), text.kinds.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (text.text[i] == 'e' && (i == 0 || !IsUpper(text.text[i - 1]))) text.kinds[i] = KIND_SUPERSCRIPT;
+  }
+}
+
+void ParseCharges(MarkedText& text, std::array<int, kMaxSpecies>& charge) {
+  std::size_t slot = 0;
+  char previous = ' ';
+  const std::size_t n = std::min(text.text.size(), text.kinds.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = text.text[i];
+    if (text.kinds[i] != KIND_SUPERSCRIPT) {
+      // The slot follows the species split: one step per run of separators,
+      // blanks ignored, so "->", "==>", "A - B" and "A + + B" all stay aligned.
+      if (c == ' ') continue;
+      if (IsSeparator(c) && !IsSeparator(previous)) ++slot;
+      previous = c;
+      continue;
+    }
+    if (c == 'e') previous = c;           // an electron stays in the text as a species of its own
+    if (slot >= charge.size()) continue;  // the species split reports too many species
+    int& q = charge[slot];
+    if (c != 'e') {
+      text.text[i] = ' ';
+    } else if (i + 1 == n || text.kinds[i + 1] != KIND_SUPERSCRIPT) {
+      q = -1;  // an electron written without its sign
+    }
+    if (IsDigit(c)) {
+      // One digit of magnitude; a sign written before it ("-2") keeps its sign.
+      const int digit = c - '0';
+      q = q < 0 ? -digit : digit;
+    } else if (c == '+') {
+      if (q == 0) q = 1;
+    } else if (c == '-') {
+      q = q == 0 ? -1 : -q;
+    }
+  }
+}
+
+int ParseSpecies(MarkedText& text, EquationWork& work) {
+  if (text.kinds.size() != text.text.size()) return Fail(4, 4);
+  if (text.size() > kMaxEquationText) return Fail(81, 81);
+  work.speciesCount = 0;
+  work.reactantCount = 0;
+  work.rowCount = 0;
+  for (int s = 0; s < kMaxSpecies; ++s) {
+    work.state[s] = kStateNone;
+    work.entryCount[s] = 0;
+    work.coefficient[s] = 0;
+    work.speciesText[s].clear();
+    for (auto& sym : work.symbol[s]) sym = {' ', ' ', 0};
+    work.atomCount[s].fill(0);
+  }
+
+  RemoveBlanks(text);
+  const std::string& t = text.text;
+  const std::size_t n = t.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = t[i];
+    if (!IsAllowed(c)) return Fail(4, 4);
+    if (IsDigit(c) && text.kinds[i] == KIND_NORMAL) {
+      // Normal-size digits are hydrate counts only (CuSO4.5H2O, CuSO4.10H2O).
+      const bool afterDot = i > 0 && (t[i - 1] == '.' || t[i - 1] == '*');
+      const bool beforeWater = i + 1 < n && (t[i + 1] == '(' || t[i + 1] == 'H');
+      if (!afterDot && !beforeWater) return Fail(4, 4);
+    }
+  }
+
+  // The reactant side ends at the first "=" or normal-size "-".
+  std::size_t sideEnd = n;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (t[i] == '=' || (t[i] == '-' && text.kinds[i] == KIND_NORMAL)) {
+      sideEnd = i;
+      break;
+    }
+  }
+
+  // An empty equation, or one that begins with a separator, has a species without elements.
+  if (n == 0 || IsSeparator(t[0])) return Fail(4, 4);
+  int count = 0;
+  int reactants = 0;
+  std::size_t i = 0;
+  while (i < n) {
+    const std::size_t start = i;
+    while (i < n && !IsSeparator(t[i])) ++i;
+    const std::size_t end = i;
+    while (i < n && IsSeparator(t[i])) ++i;
+    if (count == kMaxSpecies) return Fail(81, 81);
+    const int s = count++;
+    if (start < sideEnd) ++reactants;
+
+    std::size_t from = start;
+    while (from < end && IsDigit(t[from])) ++from;  // a coefficient left in front
+    std::string piece = t.substr(from, end - from);
+    if (piece == "e" && text.kinds[from] == KIND_SUPERSCRIPT) {
+      // A free electron: no element, the charge balances it.
+      if (work.charge[s] != -1) return Fail(4, 4);
+      work.speciesText[s] = piece;
+      continue;
+    }
+    std::replace(piece.begin(), piece.end(), '*', '.');
+    int state = kStateNone;
+    const std::size_t cut = FindState(piece, state);
+    if (cut != std::string::npos) piece.resize(cut);
+    work.state[s] = state;
+    if (piece.size() > kMaxSpeciesText) return Fail(81, 81);
+    if (const int code = ReadEntries(piece, s, work); code != 0) return Fail(code, code);
+    work.speciesText[s] = std::move(piece);
+  }
+  work.speciesCount = count;
+  work.reactantCount = reactants;
+  return 0;
+}
+
+int CheckElements(bool bothSides, const EquationWork& work) {
+  int sideEntries[2] = {0, 0};
+  for (int s = 0; s < work.speciesCount; ++s) {
+    const int side = s < work.reactantCount ? 0 : 1;
+    sideEntries[side] += work.entryCount[s];
+    if (sideEntries[side] > kMaxSideEntries) return Fail(81, 81);
+  }
+  for (int s = 0; s < work.speciesCount; ++s) {
+    for (int e = 0; e < work.entryCount[s]; ++e) {
+      if (FindElement(work.symbol[s][e][0], work.symbol[s][e][1]) == kElementNotFound) return Fail(1, 1);
+    }
+  }
+  if (!bothSides) return 0;
+  auto onSide = [&](const ElementSymbol& sym, bool products) {
+    const int from = products ? work.reactantCount : 0;
+    const int to = products ? work.speciesCount : work.reactantCount;
+    for (int s = from; s < to; ++s) {
+      for (int e = 0; e < work.entryCount[s]; ++e) {
+        if (work.symbol[s][e] == sym) return true;
+      }
+    }
+    return false;
+  };
+  for (int s = 0; s < work.speciesCount; ++s) {
+    const bool reactant = s < work.reactantCount;
+    for (int e = 0; e < work.entryCount[s]; ++e) {
+      if (!onSide(work.symbol[s][e], reactant)) return Fail(2, 2);
+    }
+  }
+  return 0;
+}
+
+int ReadEquation(MarkedText text, EquationWork& work, bool markElectrons) {
+  if (text.kinds.size() != text.text.size()) return Fail(4, 4);
+  if (text.size() > kMaxEquationText) return Fail(81, 81);
+  StripCoefficients(text);
+  if (markElectrons) MarkElectrons(text);
+  work.charge.fill(0);
+  work.ionic = 0;
+  if (std::find(text.kinds.begin(), text.kinds.end(), KIND_SUPERSCRIPT) != text.kinds.end()) {
+    work.ionic = 1;
+    ParseCharges(text, work.charge);
+  }
+  return ParseSpecies(text, work);
+}
+
+}  // namespace tavilor
