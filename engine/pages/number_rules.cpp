@@ -500,8 +500,10 @@ std::pair<std::string, std::string> SplitTwoFields(std::string_view text) {
 std::string X10ToE(std::string_view text) {
   std::size_t at = text.find("x10");
   if (at == std::string_view::npos) at = text.find("X10");
-  std::string out(text);
-  if (at != std::string_view::npos) out.replace(at, 3, "e");
+  if (at == std::string_view::npos) return std::string(text);
+  std::string out(text.substr(0, at));
+  out += 'e';
+  out += text.substr(at + 3);
   return out;
 }
 
@@ -604,7 +606,7 @@ int ExpandExponent(std::string_view text, std::string& out) {
     return 0;
   }
   if (value == 0) {
-    out = "0";
+    out.assign(1, '0');
     return 0;
   }
   const std::string_view mantissa = std::string_view(s).substr(0, scan.mantissaEnd);

@@ -1,0 +1,115 @@
+// Number readers and formatters on arbitrary text and arbitrary doubles:
+// nothing may crash, and every formatted number must read back as a number
+// close to the value it came from.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pages/number_rules.h"
+
+namespace {
+
+using namespace tavilor;
+
+void Check(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "property failed: %s\n", what);
+    std::abort();
+  }
+}
+
+// Formatting properties of one finite value.
+void CheckFormatting(double value, int figures, int decimals) {
+  const std::string text = FormatSigFigs(value, figures);
+  double back = 0;
+  Check(ReadNumber(text, back) == 0, "FormatSigFigs output reads as a number");
+  const double tolerance = std::fabs(value) * std::pow(10.0, 1 - figures) + 1e-300;
+  Check(std::fabs(back - value) <= tolerance, "FormatSigFigs keeps the value");
+  if (value != 0 && text.size() <= kNumberTextLimit) {
+    const int count = CountSigFigs(text);
+    Check(count == figures || count == figures + 1, "FormatSigFigs shows its figures");
+  }
+  std::string display;
+  Check(ToDisplayForm(text, display) == 0, "a formatted number has a display form");
+  std::string plain;
+  if (text.size() <= kNumberTextLimit) {
+    Check(ExpandExponent(text, plain) == 0, "a formatted number expands");
+    double expanded = 0;
+    if (plain.size() <= kNumberTextLimit) {
+      Check(ReadNumber(plain, expanded) == 0 && expanded == back, "expanding keeps the exact value");
+    }
+  }
+  const std::string fixed = FormatFixed(value, decimals);
+  if (fixed.size() <= kNumberTextLimit) {
+    double fixedBack = 0;
+    Check(ReadNumber(fixed, fixedBack) == 0, "FormatFixed output reads as a number");
+    Check(std::fabs(fixedBack - value) <= 0.5000001 * std::pow(10.0, -decimals) + std::fabs(value) * 1e-14,
+          "FormatFixed keeps the value");
+  }
+  FormatDecimals(value, decimals - 10);
+  NormalizeExponent(value);
+  DisplaySigFigs(value, figures);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const int figures = 1 + data[0] % 40;
+  const int decimals = data[0] / 40 % 21;
+  const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  // Readers on the text.
+  std::string copy(text);
+  CheckNumberSyntax(copy);
+  copy.assign(text);
+  CheckNumberLetters(copy);
+  const int count = CountSigFigs(text);
+  CountDecimals(text);
+  NumberParts(text);
+  double value = 0;
+  const bool whole = ReadNumber(text, value) == 0;
+  double part = 0;
+  std::string unit;
+  ReadNumberPart(text, part, &unit);
+  FieldFigures fieldFigures;
+  ReadNumberField(text, fieldFigures);
+  ReadPositiveNumberField(text, fieldFigures);
+  copy.assign(text);
+  MarkZeroBeforeUnit(copy);
+  Check(copy.size() <= text.size() + 1, "MarkZeroBeforeUnit adds at most a point");
+  SplitFields split;
+  SplitInputFields(text, 0, split);
+  SplitInputFieldsWithTemperatures(text, 4, {true, false, true, false}, split);
+  SplitTwoFields(text);
+  X10ToE(text);
+  std::string out;
+  const bool displayed = ToDisplayForm(text, out) == 0;
+  Check(!displayed || whole, "only whole numbers have a display form");
+  ExpandExponent(text, out);
+  FormatValue(text, figures);
+  UnitStep step;
+  PressureToAtm(text, figures, step);
+  TemperatureToKelvin(text, figures, step);
+  VolumeToLiters(text, figures, step);
+  VolumeToMilliliters(text, figures, step);
+  MassToGrams(text, figures, step);
+  MassToKilograms(text, figures, step);
+
+  if (whole) {
+    Check(count != 9999, "a whole number has a figure count");
+    CheckFormatting(value, figures, decimals);
+  }
+  // Any bit pattern as a double, subnormals and extremes included.
+  if (size >= 1 + sizeof(double)) {
+    double raw = 0;
+    std::memcpy(&raw, data + 1, sizeof raw);
+    if (std::isfinite(raw)) CheckFormatting(raw, figures, decimals);
+  }
+  return 0;
+}
