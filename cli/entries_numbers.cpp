@@ -66,9 +66,13 @@ int RunFormatFixed(Call& call) {
   return 0;
 }
 
-int RunToDisplayForm(Call& call) { return ToDisplayForm(call.input, call.output); }
+int RunToDisplayForm(Call& call) {
+  return ToDisplayForm(call.input, call.output);
+}
 
-int RunExpandExponent(Call& call) { return ExpandExponent(call.input, call.output); }
+int RunExpandExponent(Call& call) {
+  return ExpandExponent(call.input, call.output);
+}
 
 int RunSplitInputFields(Call& call) {
   SplitFields split;
@@ -115,40 +119,58 @@ int RunUnitStep(Call& call, StepRoutine routine, const char* title) {
   return 0;
 }
 
-int RunPressureToAtm(Call& call) { return RunUnitStep(call, PressureToAtm, "Pressure in Atmospheres"); }
-int RunTemperatureToKelvin(Call& call) { return RunUnitStep(call, TemperatureToKelvin, "Temperature in Kelvin"); }
-int RunVolumeToLiters(Call& call) { return RunUnitStep(call, VolumeToLiters, "Volume in Liters"); }
-int RunVolumeToMilliliters(Call& call) { return RunUnitStep(call, VolumeToMilliliters, "Volume in Milliliters"); }
-int RunMassToGrams(Call& call) { return RunUnitStep(call, MassToGrams, "Mass in Grams"); }
-int RunMassToKilograms(Call& call) { return RunUnitStep(call, MassToKilograms, "Mass in Kilograms"); }
+int RunPressureToAtm(Call& call) {
+  return RunUnitStep(call, PressureToAtm, "Pressure in Atmospheres");
+}
+int RunTemperatureToKelvin(Call& call) {
+  return RunUnitStep(call, TemperatureToKelvin, "Temperature in Kelvin");
+}
+int RunVolumeToLiters(Call& call) {
+  return RunUnitStep(call, VolumeToLiters, "Volume in Liters");
+}
+int RunVolumeToMilliliters(Call& call) {
+  return RunUnitStep(call, VolumeToMilliliters, "Volume in Milliliters");
+}
+int RunMassToGrams(Call& call) {
+  return RunUnitStep(call, MassToGrams, "Mass in Grams");
+}
+int RunMassToKilograms(Call& call) {
+  return RunUnitStep(call, MassToKilograms, "Mass in Kilograms");
+}
 
-const Register kCountSigFigs{{"CountSigFigs", "250.", "the significant figures of a number", RunCountSigFigs}};
-const Register kCheckNumberSyntax{
-    {"CheckNumberSyntax", "1.5e-3", "the number text without blanks when its syntax is valid", RunCheckNumberSyntax}};
-const Register kFormatSigFigs{
-    {"FormatSigFigs", "99.96;3", "value;figures: the value with that many significant figures", RunFormatSigFigs}};
-const Register kToDisplayForm{
-    {"ToDisplayForm", "100.", "the display text (marked text, power of ten as superscript)", RunToDisplayForm}};
+const Register kCountSigFigs{
+    {"CountSigFigs", "250.", "the significant figures of a number", RunCountSigFigs}};
+const Register kCheckNumberSyntax{{"CheckNumberSyntax", "1.5e-3",
+                                   "the number text without blanks when its syntax is valid",
+                                   RunCheckNumberSyntax}};
+const Register kFormatSigFigs{{"FormatSigFigs", "99.96;3",
+                               "value;figures: the value with that many significant figures",
+                               RunFormatSigFigs}};
+const Register kToDisplayForm{{"ToDisplayForm", "100.",
+                               "the display text (marked text, power of ten as superscript)",
+                               RunToDisplayForm}};
 const Register kExpandExponent{
     {"ExpandExponent", "1.50e+003", "an exponent-notation number as plain decimals", RunExpandExponent}};
-const Register kFormatFixed{{"FormatFixed", "298.15;1", "value;decimals: the value with that many decimals", RunFormatFixed}};
+const Register kFormatFixed{
+    {"FormatFixed", "298.15;1", "value;decimals: the value with that many decimals", RunFormatFixed}};
 const Register kSplitInputFields{{"SplitInputFields", "2.50;100mL;X",
                                   "the significant figures of each ';'-separated field, then the minimum",
                                   RunSplitInputFields}};
 const Register kPressureToAtm{{"PressureToAtm", "750mmHg;3",
                                "field[;figures]: the pressure in atm (display text); --page keeps the step",
                                RunPressureToAtm}};
-const Register kTemperatureToKelvin{{"TemperatureToKelvin", "25C",
-                                     "field[;figures]: the temperature in K as printed; --page keeps the step",
-                                     RunTemperatureToKelvin}};
+const Register kTemperatureToKelvin{
+    {"TemperatureToKelvin", "25C", "field[;figures]: the temperature in K as printed; --page keeps the step",
+     RunTemperatureToKelvin}};
 const Register kVolumeToLiters{{"VolumeToLiters", "100mL",
                                 "field[;figures]: the volume in L (display text); --page keeps the step",
                                 RunVolumeToLiters}};
-const Register kVolumeToMilliliters{{"VolumeToMilliliters", "2.5L",
-                                     "field[;figures]: the volume in mL (display text); --page keeps the step",
-                                     RunVolumeToMilliliters}};
+const Register kVolumeToMilliliters{
+    {"VolumeToMilliliters", "2.5L", "field[;figures]: the volume in mL (display text); --page keeps the step",
+     RunVolumeToMilliliters}};
 const Register kMassToGrams{{"MassToGrams", "2.5kg",
-                             "field[;figures]: the mass in g (display text); --page keeps the step", RunMassToGrams}};
+                             "field[;figures]: the mass in g (display text); --page keeps the step",
+                             RunMassToGrams}};
 const Register kMassToKilograms{{"MassToKilograms", "30g",
                                  "field[;figures]: the mass in kg (display text); --page keeps the step",
                                  RunMassToKilograms}};

@@ -21,7 +21,9 @@ void Check(bool condition, const char* what) {
   }
 }
 
-bool HasMarkers(std::string_view text) { return text.find_first_of("`^") != std::string_view::npos; }
+bool HasMarkers(std::string_view text) {
+  return text.find_first_of("`^") != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int state = 0;
   const MarkedText kinds = MarkupToKinds(input, &state);
   Check(kinds.text.size() == kinds.kinds.size(), "one kind per character");
-  for (int k : kinds.kinds) Check(k == KIND_NORMAL || k == KIND_SUBSCRIPT || k == KIND_SUPERSCRIPT, "base kinds only");
+  for (int k : kinds.kinds)
+    Check(k == KIND_NORMAL || k == KIND_SUBSCRIPT || k == KIND_SUPERSCRIPT, "base kinds only");
   const std::string marked = KindsToMarkup(kinds);
   int endState = 0;
   const MarkedText again = MarkupToKinds(marked, &endState);
@@ -60,12 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Arbitrary kinds (highlight and unused values too) come back as base kinds.
     std::vector<int> anyKinds(input.size());
-    for (std::size_t i = 0; i < input.size(); ++i) anyKinds[i] = static_cast<unsigned char>(input[size - 1 - i]) % 24;
+    for (std::size_t i = 0; i < input.size(); ++i)
+      anyKinds[i] = static_cast<unsigned char>(input[size - 1 - i]) % 24;
     const MarkedText back = MarkupToKinds(KindsToMarkup(input, anyKinds));
     Check(back.text == input, "KindsToMarkup keeps the text");
     for (std::size_t i = 0; i < input.size(); ++i) {
       const int k = anyKinds[i];
-      Check(back.kinds[i] == (k == KIND_SUBSCRIPT || k == KIND_SUPERSCRIPT ? k : KIND_NORMAL), "kinds survive");
+      Check(back.kinds[i] == (k == KIND_SUBSCRIPT || k == KIND_SUPERSCRIPT ? k : KIND_NORMAL),
+            "kinds survive");
     }
     KindsToHtml(input, anyKinds);
   }

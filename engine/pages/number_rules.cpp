@@ -14,29 +14,39 @@
 namespace tavilor {
 namespace {
 
-constexpr int kStatusIllegalNumber = 40;   // "Illegal character in number input."
-constexpr int kStatusFractionalPower = 38; // "The power has to be an integer."
-constexpr int kStatusLetterInNumber = 17;  // "Illegal character in number."
-constexpr int kStatusNotPositive = 20;     // "You must input positive number."
-constexpr int kStatusBadInput = 21;        // "Illegal formula or number input"
-constexpr int kStatusEmptyInput = 32;      // "Empty input."
-constexpr int kStatusTooManyInputs = 62;   // "Too more inputs."
-constexpr int kStatusOutOfRange = 64;      // "Input value out of range."
+constexpr int kStatusIllegalNumber = 40;    // "Illegal character in number input."
+constexpr int kStatusFractionalPower = 38;  // "The power has to be an integer."
+constexpr int kStatusLetterInNumber = 17;   // "Illegal character in number."
+constexpr int kStatusNotPositive = 20;      // "You must input positive number."
+constexpr int kStatusBadInput = 21;         // "Illegal formula or number input"
+constexpr int kStatusEmptyInput = 32;       // "Empty input."
+constexpr int kStatusTooManyInputs = 62;    // "Too more inputs."
+constexpr int kStatusOutOfRange = 64;       // "Input value out of range."
 
 // Digits a double carries reliably; the shortest round-trip text is cut here
 // so that arithmetic noise (0.30000000000000004) does not decide a rounding.
 constexpr int kDecimalDigits = 15;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSign(char c) { return c == '+' || c == '-'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsSign(char c) {
+  return c == '+' || c == '-';
+}
 // Bytes above 127 count as letters so that a unit such as "°C" in UTF-8 ends
 // the number part like any other unit.
 bool IsLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
 }
-bool IsUnitChar(char c) { return IsLetter(c) || c == '/'; }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsUnitChar(char c) {
+  return IsLetter(c) || c == '/';
+}
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string Compact(std::string_view text) {
   std::string out;
@@ -51,13 +61,13 @@ std::string Compact(std::string_view text) {
 // The shape of a blank-free number text: [sign] digits [. digits] [e [sign] digits],
 // then optionally a unit (letters and "/").
 struct Scan {
-  int status = 0;           // 0, or 38/40
-  std::size_t end = 0;      // end of the number part, where the unit begins
+  int status = 0;       // 0, or 38/40
+  std::size_t end = 0;  // end of the number part, where the unit begins
   std::size_t mantissaEnd = 0;
-  bool hasDigits = false;   // the mantissa has at least one digit
+  bool hasDigits = false;  // the mantissa has at least one digit
   bool hasPoint = false;
   bool hasExponent = false;
-  int exponent = 0;         // saturated at +-99999
+  int exponent = 0;  // saturated at +-99999
 };
 
 Scan ScanNumber(std::string_view s) {
@@ -144,7 +154,8 @@ int CountSigFigsCore(std::string_view s) {
   if (s[0] == 'e' || s[0] == 'E') return 0;
   if (s == "-e" || s == "-E" || s == "0" || s == "-0" || s == "0.0" || s == "-0.0") return 0;
   if (IsSign(s[0])) s.remove_prefix(1);
-  const bool dropTrailingZeros = s.find_first_of(".eE") == std::string_view::npos && !s.empty() && s.back() == '0';
+  const bool dropTrailingZeros =
+      s.find_first_of(".eE") == std::string_view::npos && !s.empty() && s.back() == '0';
   int count = 0;
   int trailingZeros = 0;  // zeros at the end of the counted digits
   bool started = false;
@@ -303,7 +314,9 @@ bool StartsWithUnknown(std::string_view compact) {
 
 // ---- Reading and checking ----------------------------------------------------
 
-void RemoveBlanks(std::string& text) { std::erase_if(text, IsBlank); }
+void RemoveBlanks(std::string& text) {
+  std::erase_if(text, IsBlank);
+}
 
 int CheckNumberSyntax(std::string& text) {
   if (text.size() > kNumberTextLimit) return Fail(1, kStatusInputTooLong);
@@ -397,7 +410,8 @@ int ReadPositiveNumberField(std::string_view field, FieldFigures& out) {
       return 2;
     }
   }
-  if (!(value > 0)) return Fail(1, !compact.empty() && compact[0] == '-' ? kStatusNotPositive : kStatusBadInput);
+  if (!(value > 0))
+    return Fail(1, !compact.empty() && compact[0] == '-' ? kStatusNotPositive : kStatusBadInput);
   return 0;
 }
 
@@ -427,7 +441,8 @@ std::vector<std::string> SplitAtSemicolons(std::string_view text) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = text.find(';', start);
-    fields.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    fields.emplace_back(
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
@@ -484,8 +499,8 @@ int SplitInputFields(std::string_view text, int fieldCount, SplitFields& out) {
   return SplitFieldsCommon(text, fieldCount, nullptr, out);
 }
 
-int SplitInputFieldsWithTemperatures(std::string_view text, int fieldCount, const std::vector<bool>& isTemperature,
-                                     SplitFields& out) {
+int SplitInputFieldsWithTemperatures(std::string_view text, int fieldCount,
+                                     const std::vector<bool>& isTemperature, SplitFields& out) {
   return SplitFieldsCommon(text, fieldCount, &isTemperature, out);
 }
 
@@ -759,55 +774,70 @@ bool UnitBefore(std::string_view compact, char unit, char notBefore) {
 }  // namespace
 
 int PressureToAtm(std::string_view field, int sigFigs, UnitStep& out) {
-  return ConvertUnit(field, sigFigs, 1e-7, [](std::string_view s, double& v, const char*& format) {
-    if (EndsWithNoCase(s, "mmHg")) {
-      v *= 0.0013157894736842105;
-      format = "%s / 760 mmHg x 1.000 atm = <font color=\"red\">%s atm</font><br><br>";
-      return true;
-    }
-    if (EndsWithNoCase(s, "kPa")) {
-      v *= 0.009869232667160128;
-      format = "%s / 101.325 kPa x 1.000 atm = <font color=\"red\">%s atm</font><br><br>";
-      return true;
-    }
-    return false;
-  }, out);
+  return ConvertUnit(
+      field, sigFigs, 1e-7,
+      [](std::string_view s, double& v, const char*& format) {
+        if (EndsWithNoCase(s, "mmHg")) {
+          v *= 0.0013157894736842105;
+          format = "%s / 760 mmHg x 1.000 atm = <font color=\"red\">%s atm</font><br><br>";
+          return true;
+        }
+        if (EndsWithNoCase(s, "kPa")) {
+          v *= 0.009869232667160128;
+          format = "%s / 101.325 kPa x 1.000 atm = <font color=\"red\">%s atm</font><br><br>";
+          return true;
+        }
+        return false;
+      },
+      out);
 }
 
 int VolumeToLiters(std::string_view field, int sigFigs, UnitStep& out) {
-  return ConvertUnit(field, sigFigs, 1e-14, [](std::string_view s, double& v, const char*& format) {
-    if (!EndsWithNoCase(s, "mL")) return false;
-    v *= 0.001;
-    format = "%s / 1000.0 mL/L = <font color=\"red\">%s L</font><br><br>";
-    return true;
-  }, out);
+  return ConvertUnit(
+      field, sigFigs, 1e-14,
+      [](std::string_view s, double& v, const char*& format) {
+        if (!EndsWithNoCase(s, "mL")) return false;
+        v *= 0.001;
+        format = "%s / 1000.0 mL/L = <font color=\"red\">%s L</font><br><br>";
+        return true;
+      },
+      out);
 }
 
 int VolumeToMilliliters(std::string_view field, int sigFigs, UnitStep& out) {
-  return ConvertUnit(field, sigFigs, 1e-7, [](std::string_view s, double& v, const char*& format) {
-    if (!UnitBefore(s, 'l', 'm')) return false;
-    v *= 1000;
-    format = "%s / 1.000 L x 1000.0 mL = <font color=\"red\">%s mL</font><br><br>";
-    return true;
-  }, out);
+  return ConvertUnit(
+      field, sigFigs, 1e-7,
+      [](std::string_view s, double& v, const char*& format) {
+        if (!UnitBefore(s, 'l', 'm')) return false;
+        v *= 1000;
+        format = "%s / 1.000 L x 1000.0 mL = <font color=\"red\">%s mL</font><br><br>";
+        return true;
+      },
+      out);
 }
 
 int MassToGrams(std::string_view field, int sigFigs, UnitStep& out) {
-  return ConvertUnit(field, sigFigs, 1e-7, [](std::string_view s, double& v, const char*& format) {
-    if (!EndsWithNoCase(s, "kg")) return false;
-    v *= 1000;
-    format = "%s x 1000.0 g/kg = <font color=\"red\">%s g</font><br><br>";
-    return true;
-  }, out);
+  return ConvertUnit(
+      field, sigFigs, 1e-7,
+      [](std::string_view s, double& v, const char*& format) {
+        if (!EndsWithNoCase(s, "kg")) return false;
+        v *= 1000;
+        format = "%s x 1000.0 g/kg = <font color=\"red\">%s g</font><br><br>";
+        return true;
+      },
+      out);
 }
 
 int MassToKilograms(std::string_view field, int sigFigs, UnitStep& out) {
-  return ConvertUnit(field, sigFigs, 1e-7, [](std::string_view s, double& v, const char*& format) {
-    if (!UnitBefore(s, 'g', 'k')) return false;
-    v *= 0.001;
-    format = "%s / 1000.0 g/kg = <font color=\"red\">%s kg</font><br><br>";
-    return true;
-  }, out);
+  return ConvertUnit(
+      field, sigFigs, 1e-7,
+      [](std::string_view s, double& v, const char*& format) {
+        if (!UnitBefore(s, 'g', 'k')) return false;
+        v *= 0.001;
+        format = "%s / 1000.0 g/kg = <font color=\"red\">%s kg</font><br><br>";
+        return true;
+      },
+      out);
 }
 
 int TemperatureToKelvin(std::string_view field, int sigFigs, UnitStep& out) {

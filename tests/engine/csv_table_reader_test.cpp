@@ -82,11 +82,11 @@ TEST(CsvTableReader, FieldsAndRows) {
   CsvTableReader reader;
   ASSERT_TRUE(reader.OpenTable("ELEMENTS"));
   EXPECT_EQ(reader.GetField(7, 2), "Hydrogen");  // reads forward to row 2
-  EXPECT_EQ(reader.GetField(17), "1H, 2H");     // quoted: returned without quotes
+  EXPECT_EQ(reader.GetField(17), "1H, 2H");      // quoted: returned without quotes
   EXPECT_EQ(reader.GetField(43), "1s^1^");
   EXPECT_EQ(reader.GetField(7, 1), "Hydrogen");  // an earlier row is not sought back
   EXPECT_EQ(reader.GetField(7, 9), "Oxygen");
-  EXPECT_EQ(reader.GetField(7, 500), "N/A");     // the table ends first
+  EXPECT_EQ(reader.GetField(7, 500), "N/A");  // the table ends first
 }
 
 TEST(CsvTableReader, EmptyFieldsReadAsNA) {

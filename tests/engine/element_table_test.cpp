@@ -15,8 +15,14 @@ TEST(ElementTable, FindElementIsExactAndCaseSensitive) {
     char second;
     int index;
   } cases[] = {
-      {'C', 'o', 27}, {'C', 'O', kElementNotFound}, {'C', ' ', 6},   {'e', ' ', 0},
-      {'H', ' ', 1},  {'F', 'e', 26},               {'L', 'r', 103}, {'X', 'x', kElementNotFound},
+      {'C', 'o', 27},
+      {'C', 'O', kElementNotFound},
+      {'C', ' ', 6},
+      {'e', ' ', 0},
+      {'H', ' ', 1},
+      {'F', 'e', 26},
+      {'L', 'r', 103},
+      {'X', 'x', kElementNotFound},
       {'c', 'o', kElementNotFound},
   };
   for (const auto& c : cases) EXPECT_EQ(FindElement(c.first, c.second), c.index) << c.first << c.second;
@@ -36,11 +42,11 @@ TEST(ElementTable, MassesDecimalsAndValence) {
     int decimals;
     int valence;
   } cases[] = {
-      {0, "e ", 0.0, "0.0", 1, 0},          {1, "H ", 1.00794, "1.00794", 5, 1},
-      {8, "O ", 15.9994, "15.9994", 4, 6},  {17, "Cl", 35.453, "35.453", 3, 7},
-      {26, "Fe", 55.847, "55.847", 3, 2},   {30, "Zn", 65.38, "65.38", 2, 2},
-      {43, "Tc", 98.0, "98.0", 1, 2},       {50, "Sn", 118.710, "118.710", 3, 4},
-      {82, "Pb", 207.2, "207.2", 1, 4},     {103, "Lr", 260.0, "260.0", 1, 2},
+      {0, "e ", 0.0, "0.0", 1, 0},         {1, "H ", 1.00794, "1.00794", 5, 1},
+      {8, "O ", 15.9994, "15.9994", 4, 6}, {17, "Cl", 35.453, "35.453", 3, 7},
+      {26, "Fe", 55.847, "55.847", 3, 2},  {30, "Zn", 65.38, "65.38", 2, 2},
+      {43, "Tc", 98.0, "98.0", 1, 2},      {50, "Sn", 118.710, "118.710", 3, 4},
+      {82, "Pb", 207.2, "207.2", 1, 4},    {103, "Lr", 260.0, "260.0", 1, 2},
   };
   for (const auto& c : cases) {
     const ElementRecord& e = Element(c.index);
@@ -78,8 +84,8 @@ TEST(ElementTable, Electronegativity) {
     int z;
     double value;
   } cases[] = {
-      {1, 2.1}, {2, 0.0}, {8, 3.5}, {9, 4.0}, {55, 0.7}, {87, 0.7}, {26, 1.8}, {79, 2.4},
-      {92, 0.0}, {0, 0.0}, {93, 0.0}, {103, 0.0}, {-1, 0.0},  // none beyond uranium
+      {1, 2.1},  {2, 0.0},  {8, 3.5}, {9, 4.0},  {55, 0.7},  {87, 0.7}, {26, 1.8},
+      {79, 2.4}, {92, 0.0}, {0, 0.0}, {93, 0.0}, {103, 0.0}, {-1, 0.0},  // none beyond uranium
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Electronegativity(c.z), c.value) << c.z;
 }

@@ -24,16 +24,27 @@ struct MarkupCase {
 const MarkupCase kMarkupCases[] = {
     {"C`2`H`5`OH", "C2H5OH", {N, B, N, B, N, N}, "C`2`H`5`OH", "C<sub>2</sub>H<sub>5</sub>OH", "ethanol"},
     {"SO`4`^2-^", "SO42-", {N, N, B, P, P}, "SO`4`^2-^", "SO<sub>4</sub><sup>2-</sup>", "sulfate ion"},
-    {"C`10`H`16`O", "C10H16O", {N, B, B, N, B, B, N}, "C`10`H`16`O", "C<sub>10</sub>H<sub>16</sub>O",
+    {"C`10`H`16`O",
+     "C10H16O",
+     {N, B, B, N, B, B, N},
+     "C`10`H`16`O",
+     "C<sub>10</sub>H<sub>16</sub>O",
      "one marker pair per run"},
     {"Fe^3+", "Fe3+", {N, N, P, P}, "Fe^3+^", "Fe<sup>3+", "an open superscript is closed on the way back"},
     {"``", "", {}, "", "<sub></sub>", "empty subscript"},
     {"^^", "", {}, "", "<sup></sup>", "empty superscript"},
     {"`1^2", "12", {B, P}, "`1`^2^", "<sub>1<sup>2", "a caret inside a subscript switches to superscript"},
-    {"6.02214 x 10^23^ mol^-1^", "6.02214 x 1023 mol-1",
-     {N, N, N, N, N, N, N, N, N, N, N, N, P, P, N, N, N, N, P, P}, "6.02214 x 10^23^ mol^-1^",
-     "6.02214 x 10<sup>23</sup> mol<sup>-1</sup>", "blanks stay normal"},
-    {"NH`4`^+^(aq)", "NH4+(aq)", {N, N, B, P, N, N, N, N}, "NH`4`^+^(aq)", "NH<sub>4</sub><sup>+</sup>(aq)",
+    {"6.02214 x 10^23^ mol^-1^",
+     "6.02214 x 1023 mol-1",
+     {N, N, N, N, N, N, N, N, N, N, N, N, P, P, N, N, N, N, P, P},
+     "6.02214 x 10^23^ mol^-1^",
+     "6.02214 x 10<sup>23</sup> mol<sup>-1</sup>",
+     "blanks stay normal"},
+    {"NH`4`^+^(aq)",
+     "NH4+(aq)",
+     {N, N, B, P, N, N, N, N},
+     "NH`4`^+^(aq)",
+     "NH<sub>4</sub><sup>+</sup>(aq)",
      "ion with state"},
     {"", "", {}, "", "", "empty"},
 };
@@ -107,11 +118,20 @@ TEST(MarkedText, NumberToKinds) {
     const char* number;
     const char* marked;
   } cases[] = {
-      {"0.00042", "4.2 x 10^-4^"}, {"0.5", "0.5"},          {"12500", "1.25 x 10^4^"}, {"25", "2.5 x 10"},
-      {"3", "3.0"},                {"", ""},                {"-0.05", "-5.0 x 10^-2^"}, {"1 000", "1.0 x 10^3^"},
-      {"abc", ""},                 {"1,5", ""},
+      {"0.00042", "4.2 x 10^-4^"},
+      {"0.5", "0.5"},
+      {"12500", "1.25 x 10^4^"},
+      {"25", "2.5 x 10"},
+      {"3", "3.0"},
+      {"", ""},
+      {"-0.05", "-5.0 x 10^-2^"},
+      {"1 000", "1.0 x 10^3^"},
+      {"abc", ""},
+      {"1,5", ""},
       // Exact powers of ten below one keep a mantissa below ten.
-      {"0.01", "1.0 x 10^-2^"},    {"0.1", "1.0 x 10^-1^"}, {"9.9999999", "1.0 x 10"},
+      {"0.01", "1.0 x 10^-2^"},
+      {"0.1", "1.0 x 10^-1^"},
+      {"9.9999999", "1.0 x 10"},
       {"1e-310", "1.0 x 10^-310^"},  // 10^310 alone would overflow
   };
   for (const auto& c : cases) EXPECT_EQ(KindsToMarkup(NumberToKinds(c.number)), c.marked) << c.number;

@@ -21,10 +21,9 @@ TEST(CountSigFigs, CountsByTheClassroomRules) {
     const char* text;
     int figures;
   } cases[] = {
-      {"250", 2},      {"250.", 3},   {"0.0", 0},    {"-0", 0},        {"100", 1},
-      {"100.", 3},     {"0.00120", 3}, {"2.50", 3},  {"1.5e3", 2},     {"-25", 2},
-      {"0.000", 0},    {"00", 0},     {"1 000", 1},  {"1.50e+003", 3}, {"+5", 1},
-      {"5kg", 1},      {"100mL", 3},  {"X", 0},      {"E", 0},         {"6.022e23", 4},
+      {"250", 2},  {"250.", 3},  {"0.0", 0},   {"-0", 0},    {"100", 1}, {"100.", 3},     {"0.00120", 3},
+      {"2.50", 3}, {"1.5e3", 2}, {"-25", 2},   {"0.000", 0}, {"00", 0},  {"1 000", 1},    {"1.50e+003", 3},
+      {"+5", 1},   {"5kg", 1},   {"100mL", 3}, {"X", 0},     {"E", 0},   {"6.022e23", 4},
   };
   for (const auto& c : cases) EXPECT_EQ(CountSigFigs(c.text), c.figures) << c.text;
 }
@@ -34,9 +33,9 @@ TEST(CountSigFigs, BadSyntaxGives9999WithItsStatus) {
     const char* text;
     int status;
   } cases[] = {
-      {"1+5", kIllegalNumber},  {"1,5", kIllegalNumber},      {"1.2.3", kIllegalNumber},
-      {"5e1.5", kFractionalPower}, {"-", kIllegalNumber},     {"2.5x10-3", kIllegalNumber},
-      {"--5", kIllegalNumber},  {"5e+", kIllegalNumber},      {"5e.5", kFractionalPower},
+      {"1+5", kIllegalNumber},     {"1,5", kIllegalNumber}, {"1.2.3", kIllegalNumber},
+      {"5e1.5", kFractionalPower}, {"-", kIllegalNumber},   {"2.5x10-3", kIllegalNumber},
+      {"--5", kIllegalNumber},     {"5e+", kIllegalNumber}, {"5e.5", kFractionalPower},
   };
   for (const auto& c : cases) {
     SetEngineStatus(0);
@@ -50,9 +49,20 @@ TEST(CheckNumberSyntax, AcceptsNumbersWithUnitsAndRemovesBlanks) {
     const char* text;
     const char* after;
   } cases[] = {
-      {"1.5e-3", "1.5e-3"}, {"-5", "-5"},     {"+5", "+5"},           {" 1 . 5 ", "1.5"},
-      {"25C", "25C"},       {"5 kg", "5kg"},  {"X", "X"},             {"", ""},
-      {"750mmHg", "750mmHg"}, {"2.5g/L", "2.5g/L"}, {"25\xC2\xB0" "C", "25\xC2\xB0" "C"},
+      {"1.5e-3", "1.5e-3"},
+      {"-5", "-5"},
+      {"+5", "+5"},
+      {" 1 . 5 ", "1.5"},
+      {"25C", "25C"},
+      {"5 kg", "5kg"},
+      {"X", "X"},
+      {"", ""},
+      {"750mmHg", "750mmHg"},
+      {"2.5g/L", "2.5g/L"},
+      {"25\xC2\xB0"
+       "C",
+       "25\xC2\xB0"
+       "C"},
   };
   for (const auto& c : cases) {
     std::string text = c.text;
@@ -110,9 +120,10 @@ TEST(ReadNumber, TheWholeTextMustBeANumber) {
     const char* text;
     int status;
   } bad[] = {
-      {"1,5", kIllegalNumber}, {"5 kg", kIllegalNumber}, {"1.2.3", kIllegalNumber}, {"", kIllegalNumber},
-      {"X", kIllegalNumber},   {"5e1.5", kFractionalPower}, {"inf", kIllegalNumber}, {"nan", kIllegalNumber},
-      {"0x10", kIllegalNumber}, {"1e999", 64}, {"5\n", kIllegalNumber},
+      {"1,5", kIllegalNumber}, {"5 kg", kIllegalNumber}, {"1.2.3", kIllegalNumber},
+      {"", kIllegalNumber},    {"X", kIllegalNumber},    {"5e1.5", kFractionalPower},
+      {"inf", kIllegalNumber}, {"nan", kIllegalNumber},  {"0x10", kIllegalNumber},
+      {"1e999", 64},           {"5\n", kIllegalNumber},
   };
   for (const auto& c : bad) {
     double value = 0;
@@ -127,8 +138,8 @@ TEST(ReadNumberPart, TheNumberEndsWhereTheUnitBegins) {
     double value;
     const char* unit;
   } cases[] = {
-      {"25C", 25, "C"},      {"760mmHg", 760, "mmHg"}, {"100 mL", 100, "mL"}, {"1.5e3kg", 1500, "kg"},
-      {"2.5eV", 2.5, "eV"},  {"0.50", 0.5, ""},        {"-40F", -40, "F"},
+      {"25C", 25, "C"},     {"760mmHg", 760, "mmHg"}, {"100 mL", 100, "mL"}, {"1.5e3kg", 1500, "kg"},
+      {"2.5eV", 2.5, "eV"}, {"0.50", 0.5, ""},        {"-40F", -40, "F"},
   };
   for (const auto& c : cases) {
     double value = 0;
@@ -149,8 +160,8 @@ TEST(CountDecimals, PositionOfTheLastSignificantDigit) {
     const char* text;
     int place;
   } cases[] = {
-      {"1500", -2}, {"15", 0},   {"2.50", 2}, {"1.50e-2", 4}, {"1.5e3", -2},
-      {"15e2", -2}, {"0", 0},    {"100mL", -2}, {"25.55C", 2}, {"0.00120", 5},
+      {"1500", -2}, {"15", 0}, {"2.50", 2},   {"1.50e-2", 4}, {"1.5e3", -2},
+      {"15e2", -2}, {"0", 0},  {"100mL", -2}, {"25.55C", 2},  {"0.00120", 5},
   };
   for (const auto& c : cases) EXPECT_EQ(CountDecimals(c.text), c.place) << c.text;
 }
@@ -179,7 +190,8 @@ TEST(ReadNumberField, FiguresOfTheNumberPart) {
     int figures;
     int place;
   } cases[] = {
-      {"25C", 2, 0}, {"", 0, 0}, {"X", 0, 0}, {"x", 0, 0}, {"100mL", 1, -2}, {"100.mL", 3, 0}, {"2.50 g", 3, 2},
+      {"25C", 2, 0},    {"", 0, 0},       {"X", 0, 0},      {"x", 0, 0},
+      {"100mL", 1, -2}, {"100.mL", 3, 0}, {"2.50 g", 3, 2},
   };
   for (const auto& c : cases) {
     FieldFigures figures{7, 7};
@@ -198,8 +210,16 @@ TEST(ReadPositiveNumberField, NotPositiveAndSyntaxFailures) {
     int code;
     int status;
   } cases[] = {
-      {"2.5g", 0, 0}, {"-5", 1, 20}, {"-5kg", 1, 20}, {"0", 1, 21}, {"0.0g", 1, 21},
-      {"", 1, 21},    {"x", 1, 21},  {"kg", 1, 21},   {"5e1.5", 2, kFractionalPower}, {"1,5", 2, kIllegalNumber},
+      {"2.5g", 0, 0},
+      {"-5", 1, 20},
+      {"-5kg", 1, 20},
+      {"0", 1, 21},
+      {"0.0g", 1, 21},
+      {"", 1, 21},
+      {"x", 1, 21},
+      {"kg", 1, 21},
+      {"5e1.5", 2, kFractionalPower},
+      {"1,5", 2, kIllegalNumber},
   };
   for (const auto& c : cases) {
     SetEngineStatus(0);
@@ -214,8 +234,8 @@ TEST(MarkZeroBeforeUnit, OnlyAZeroRightBeforeTheUnit) {
     const char* field;
     const char* marked;
   } cases[] = {
-      {"100mL", "100.mL"}, {"250C", "250.C"}, {"0g", "0.g"},       {"100 mL", "100 mL"}, {"1.00mL", "1.00mL"},
-      {"25C", "25C"},      {"X", "X"},        {"10e5", "10e5"},    {"5e10kg", "5e10kg"}, {"100", "100"},
+      {"100mL", "100.mL"}, {"250C", "250.C"}, {"0g", "0.g"},    {"100 mL", "100 mL"}, {"1.00mL", "1.00mL"},
+      {"25C", "25C"},      {"X", "X"},        {"10e5", "10e5"}, {"5e10kg", "5e10kg"}, {"100", "100"},
   };
   for (const auto& c : cases) {
     std::string field = c.field;
@@ -233,11 +253,11 @@ TEST(SplitInputFields, TheSmallestCountIsThePrecision) {
   } cases[] = {
       {"2.50;100mL;X", 3, {3, 3, 3}, 3},
       {"2.50;100 mL;X", 3, {3, 1, 1}, 1},
-      {"H`2`O;36g", 2, {2, 2}, 2},          // a formula takes the minimum
-      {"X;X", 2, {100, 100}, 100},          // nothing given
-      {"[Cu];(2.5);1.25", 3, {3, 3, 3}, 3}, // bracketed fields are skipped here
-      {"2.5", 3, {2, 2, 2}, 2},             // missing fields are empty
-      {"1.0;2.00;3", 0, {2, 3, 1}, 1},      // no count: every field
+      {"H`2`O;36g", 2, {2, 2}, 2},           // a formula takes the minimum
+      {"X;X", 2, {100, 100}, 100},           // nothing given
+      {"[Cu];(2.5);1.25", 3, {3, 3, 3}, 3},  // bracketed fields are skipped here
+      {"2.5", 3, {2, 2, 2}, 2},              // missing fields are empty
+      {"1.0;2.00;3", 0, {2, 3, 1}, 1},       // no count: every field
   };
   for (const auto& c : cases) {
     SplitFields split;
@@ -275,17 +295,18 @@ TEST(SplitInputFieldsWithTemperatures, TemperaturesCountTheirDecimals) {
     std::vector<bool> isTemperature;
     std::vector<int> figures;
   } cases[] = {
-      {"1.00;25C;X", {false, true, false}, {3, 3, 3}},        // 25C: place 0, 3 figures
+      {"1.00;25C;X", {false, true, false}, {3, 3, 3}},  // 25C: place 0, 3 figures
       {"1.0000;25.55C;X", {false, true, false}, {5, 5, 5}},
       {"1.0000;298.15K;X", {false, true, false}, {5, 5, 5}},  // kelvin keeps its own count
       {"1.0000;250 C;X", {false, true, false}, {5, 2, 2}},    // a negative place is not raised: -1 + 3
       {"1.0000;0C;X", {false, true, false}, {5, 3, 3}},       // zero degrees is a given temperature
-      {"1.0000;25.123C", {false, true}, {5, 5}},               // at most two decimals count
+      {"1.0000;25.123C", {false, true}, {5, 5}},              // at most two decimals count
   };
   for (const auto& c : cases) {
     SplitFields split;
-    ASSERT_EQ(SplitInputFieldsWithTemperatures(c.text, static_cast<int>(c.figures.size()), c.isTemperature, split),
-              0)
+    ASSERT_EQ(
+        SplitInputFieldsWithTemperatures(c.text, static_cast<int>(c.figures.size()), c.isTemperature, split),
+        0)
         << c.text;
     EXPECT_EQ(split.sigFigs, c.figures) << c.text;
   }
@@ -313,14 +334,32 @@ TEST(FormatSigFigs, GeneralFormWithPointAndThreeDigitExponents) {
     int figures;
     const char* text;
   } cases[] = {
-      {5, 1, "5."},          {5, 2, "5.0"},          {100, 3, "100."},        {999.96, 3, "1000."},
-      {99.96, 3, "100."},    {100, 2, "1.0e+002"},   {0.05, 3, "5.00e-002"},  {0.5, 3, "0.500"},
-      {12345, 3, "1.23e+004"}, {0.999124766704367, 3, "0.999"}, {0.0999, 2, "1.0e-001"}, {9.996, 3, "10.0"},
-      {0.09996, 3, "1.00e-001"}, {-0.5, 2, "-0.50"},  {-12345, 2, "-1.2e+004"}, {0, 0, "0"},
-      {0, 3, "0.00"},        {12345, 1, "1e+004"},   {1e23, 3, "1.00e+023"},  {6.022e23, 4, "6.022e+023"},
-      {1e100, 2, "1.0e+100"}, {1e-300, 2, "1.0e-300"}, {0.1, 20, "0.10000000000000000000"},
+      {5, 1, "5."},
+      {5, 2, "5.0"},
+      {100, 3, "100."},
+      {999.96, 3, "1000."},
+      {99.96, 3, "100."},
+      {100, 2, "1.0e+002"},
+      {0.05, 3, "5.00e-002"},
+      {0.5, 3, "0.500"},
+      {12345, 3, "1.23e+004"},
+      {0.999124766704367, 3, "0.999"},
+      {0.0999, 2, "1.0e-001"},
+      {9.996, 3, "10.0"},
+      {0.09996, 3, "1.00e-001"},
+      {-0.5, 2, "-0.50"},
+      {-12345, 2, "-1.2e+004"},
+      {0, 0, "0"},
+      {0, 3, "0.00"},
+      {12345, 1, "1e+004"},
+      {1e23, 3, "1.00e+023"},
+      {6.022e23, 4, "6.022e+023"},
+      {1e100, 2, "1.0e+100"},
+      {1e-300, 2, "1.0e-300"},
+      {0.1, 20, "0.10000000000000000000"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatSigFigs(c.value, c.figures), c.text) << c.value << " " << c.figures;
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatSigFigs(c.value, c.figures), c.text) << c.value << " " << c.figures;
 }
 
 TEST(FormatSigFigs, SmallValuesAreNotZero) {
@@ -337,13 +376,9 @@ TEST(FormatSigFigs, HalfWayRoundsAwayFromZeroOnTheDecimalForm) {
     int figures;
     const char* text;
   } cases[] = {
-      {2.675, 3, "2.68"},  // the double is 2.67499999...
-      {1.005, 3, "1.01"},
-      {0.125, 2, "0.13"},  // exact in binary: half-even would give 0.12
-      {-0.125, 2, "-0.13"},
-      {298.15, 4, "298.2"},
-      {0.1 + 0.2, 2, "0.30"},
-      {1.0 / 3.0, 3, "0.333"},
+      {2.675, 3, "2.68"},                        // the double is 2.67499999...
+      {1.005, 3, "1.01"},   {0.125, 2, "0.13"},  // exact in binary: half-even would give 0.12
+      {-0.125, 2, "-0.13"}, {298.15, 4, "298.2"}, {0.1 + 0.2, 2, "0.30"}, {1.0 / 3.0, 3, "0.333"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatSigFigs(c.value, c.figures), c.text) << c.value;
 }
@@ -362,8 +397,14 @@ TEST(NormalizeExponent, MantissaAndPowerOfTen) {
     double mantissa;
     int power;
   } cases[] = {
-      {123.4, 1.234, 2},  {0.05, 5, -2},       {-0.0025, -2.5, -3}, {5, 5, 0},
-      {1e23, 1, 23},      {0, 0, 0},           {1.6e-19, 1.6, -19}, {1e-45, 1, -45},
+      {123.4, 1.234, 2},
+      {0.05, 5, -2},
+      {-0.0025, -2.5, -3},
+      {5, 5, 0},
+      {1e23, 1, 23},
+      {0, 0, 0},
+      {1.6e-19, 1.6, -19},
+      {1e-45, 1, -45},
       {0.0999999999, 0.999999999, -1},  // a hair under 0.1 counts as 0.1
       {0.99999995, 0.99999995, 0},
   };
@@ -379,10 +420,18 @@ TEST(ToDisplayForm, PlainBetweenOneHundredthAndOneHundred) {
     const char* text;
     const char* display;
   } cases[] = {
-      {"100.", "1.00x10^2^"},      {"1.0e+002", "1.0x10^2^"}, {"5.00e-002", "0.0500"},
-      {"5.00e-003", "5.00x10^-3^"}, {"6.02e+023", "6.02x10^23^"}, {"0", "0"},
-      {"1.0e-001", "0.10"},        {"99.9", "99.9"},          {"0.01", "0.01"},
-      {"-250.", "-2.50x10^2^"},    {"1.602e-019", "1.602x10^-19^"}, {"5", "5"},
+      {"100.", "1.00x10^2^"},
+      {"1.0e+002", "1.0x10^2^"},
+      {"5.00e-002", "0.0500"},
+      {"5.00e-003", "5.00x10^-3^"},
+      {"6.02e+023", "6.02x10^23^"},
+      {"0", "0"},
+      {"1.0e-001", "0.10"},
+      {"99.9", "99.9"},
+      {"0.01", "0.01"},
+      {"-250.", "-2.50x10^2^"},
+      {"1.602e-019", "1.602x10^-19^"},
+      {"5", "5"},
   };
   for (const auto& c : cases) {
     std::string display;
@@ -408,10 +457,18 @@ TEST(ExpandExponent, MovesThePointAndKeepsEveryDigit) {
     const char* text;
     const char* plain;
   } cases[] = {
-      {"1.50e+003", "1500"},    {"5.00e-002", "0.0500"}, {"1.5000e+002", "150.00"}, {"-1.5e-1", "-0.15"},
-      {"5.e0", "5."},           {"0.0e5", "0"},          {"15e2", "1500"},          {"2.50", "2.50"},
-      {"0.5e1", "5"},           {"1.6e-19", "0.00000000000000000016"},  // small is not zero
-      {"1.23e1", "12.3"},       {"+2e2", "200"},
+      {"1.50e+003", "1500"},
+      {"5.00e-002", "0.0500"},
+      {"1.5000e+002", "150.00"},
+      {"-1.5e-1", "-0.15"},
+      {"5.e0", "5."},
+      {"0.0e5", "0"},
+      {"15e2", "1500"},
+      {"2.50", "2.50"},
+      {"0.5e1", "5"},
+      {"1.6e-19", "0.00000000000000000016"},  // small is not zero
+      {"1.23e1", "12.3"},
+      {"+2e2", "200"},
   };
   for (const auto& c : cases) {
     std::string out;
@@ -431,10 +488,13 @@ TEST(FormatFixed, DecimalsRoundedOnTheDecimalForm) {
     int decimals;
     const char* text;
   } cases[] = {
-      {298.15, 1, "298.2"},  {2.675, 2, "2.68"},  {1.005, 2, "1.01"},  {-2.5, 0, "-3"},
-      {-0.0001, 2, "0.00"},  {0.5, 0, "1"},       {1e-20, 2, "0.00"},  {18.0153, 4, "18.0153"},
-      {0.1 + 0.2, 2, "0.30"}, {1e21, 2, "1000000000000000000000.00"}, {7, 3, "7.000"},
-      {1.6e-19, 21, "0.000000000000000000160"}, {12.5, -3, "13"},
+      {298.15, 1, "298.2"},   {2.675, 2, "2.68"},
+      {1.005, 2, "1.01"},     {-2.5, 0, "-3"},
+      {-0.0001, 2, "0.00"},   {0.5, 0, "1"},
+      {1e-20, 2, "0.00"},     {18.0153, 4, "18.0153"},
+      {0.1 + 0.2, 2, "0.30"}, {1e21, 2, "1000000000000000000000.00"},
+      {7, 3, "7.000"},        {1.6e-19, 21, "0.000000000000000000160"},
+      {12.5, -3, "13"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value;
 }
@@ -445,8 +505,9 @@ TEST(FormatDecimals, NegativePlacesRoundToTensAndHundreds) {
     int places;
     const char* text;
   } cases[] = {
-      {1234.5, -2, "1200"}, {1250, -2, "1300"}, {-1250, -2, "-1300"}, {3.14159, 2, "3.14"},
-      {9999, -1, "10000"},  {4.4e12, -12, "4000000000000"}, {40, -2, "0"}, {12.5, 0, "13"},
+      {1234.5, -2, "1200"}, {1250, -2, "1300"},  {-1250, -2, "-1300"},
+      {3.14159, 2, "3.14"}, {9999, -1, "10000"}, {4.4e12, -12, "4000000000000"},
+      {40, -2, "0"},        {12.5, 0, "13"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatDecimals(c.value, c.places), c.text) << c.value;
 }
@@ -541,7 +602,8 @@ TEST(UnitSteps, StepLinesEchoTheFieldAndShowTheResultInRed) {
   ASSERT_EQ(MassToGrams("2.5kg", 2, step), 0);
   EXPECT_EQ(step.stepLine, "2.5kg x 1000.0 g/kg = <font color=\"red\">2.5x10<sup>3</sup> g</font><br><br>");
   ASSERT_EQ(TemperatureToKelvin("77F", 2, step), 0);
-  EXPECT_EQ(step.stepLine, "(77F  - 32 F) x 5 C / 9 F + 273.15 = <font color=\"red\">298 &#176K</font><br><br>");
+  EXPECT_EQ(step.stepLine,
+            "(77F  - 32 F) x 5 C / 9 F + 273.15 = <font color=\"red\">298 &#176K</font><br><br>");
 }
 
 TEST(UnitSteps, NothingGivenNothingConverted) {
@@ -570,10 +632,12 @@ TEST(TemperatureToKelvin, PrintsKelvinWithTheFieldsDecimals) {
       {"25.55C", 4, "298.70", 5, 298.70},
       {"25.0C", 3, "298.2", 4, 298.15},  // 298.15 to one decimal rounds up
       {"25.123c", 5, "298.27", 5, 298.273},
-      {"250C", 2, "523", 3, 523.15},     // a negative place counts as 0
+      {"250C", 2, "523", 3, 523.15},  // a negative place counts as 0
       {"77F", 2, "298", 3, 298.15},
       {"-40F", 2, "233", 3, 233.15},
-      {"25\xC2\xB0" "C", 2, "298", 3, 298.15},
+      {"25\xC2\xB0"
+       "C",
+       2, "298", 3, 298.15},
       {"0C", 1, "273", 3, 273.15},
       {"298.15K", 5, "2.9815x10^2^", 5, 298.15},  // kelvin is only formatted
       {"300", 3, "3.00x10^2^", 3, 300},

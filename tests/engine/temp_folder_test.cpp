@@ -17,7 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileName(const std::string& path) { return fs::path(path).filename().string(); }
+std::string FileName(const std::string& path) {
+  return fs::path(path).filename().string();
+}
 
 // Page names are counted per process, so the first names are checked in a
 // fresh process of their own.
@@ -25,7 +27,8 @@ TEST(TempFolderDeathTest, PagesStartAtChem0100) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        const bool ok = FileName(GetPagePath()) == "chem0100.htm" && FileName(GetPagePath()) == "chem0101.htm" &&
+        const bool ok = FileName(GetPagePath()) == "chem0100.htm" &&
+                        FileName(GetPagePath()) == "chem0101.htm" &&
                         FileName(MakeTempFileName("png")) == "chem0102.png";
         std::exit(ok ? 0 : 1);
       },
@@ -80,7 +83,9 @@ TEST(TempFolder, ClearRemovesFilesAndKeepsTheFolder) {
 TEST(TempFolderDeathTest, FolderIsRemovedWhenTheProcessEnds) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // The child runs this test afresh, so the note is named after the parent.
-  auto note = [](pid_t parent) { return testing::TempDir() + "tavilor-child-" + std::to_string(parent) + ".txt"; };
+  auto note = [](pid_t parent) {
+    return testing::TempDir() + "tavilor-child-" + std::to_string(parent) + ".txt";
+  };
   EXPECT_EXIT(
       {
         std::ofstream(note(getppid())) << GetTempFolder();
