@@ -32,7 +32,8 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
 void InstallFontSubstitutions() {
   const QString sans = QStringLiteral("Liberation Sans");
   const QString mono = QStringLiteral("Liberation Mono");
-  for (const char* name : {"Arial", "MS Sans Serif", "Microsoft Sans Serif", "Verdana", "Helvetica", "Tahoma"}) {
+  for (const char* name :
+       {"Arial", "MS Sans Serif", "Microsoft Sans Serif", "Verdana", "Helvetica", "Tahoma"}) {
     QFont::insertSubstitution(QLatin1String(name), sans);
   }
   for (const char* name : {"Courier New", "Courier"}) QFont::insertSubstitution(QLatin1String(name), mono);

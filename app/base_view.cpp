@@ -100,9 +100,13 @@ void CBaseView::SetInputMode(int kind) {
   }
 }
 
-void CBaseView::EnableCalculate(bool enable) { m_calculate->setEnabled(enable); }
+void CBaseView::EnableCalculate(bool enable) {
+  m_calculate->setEnabled(enable);
+}
 
-void CBaseView::ForwardEnableRequest(bool enable) { EnableCalculate(enable); }
+void CBaseView::ForwardEnableRequest(bool enable) {
+  EnableCalculate(enable);
+}
 
 void CBaseView::SetFormula(const tavilor::MarkedText& formula) {
   if (m_formula) m_formula->setContent(formula);
@@ -135,9 +139,13 @@ void CBaseView::InitialUpdate() {
   if (m_formula) m_formula->setFocus();
 }
 
-int CBaseView::inputModeButton() const { return m_modeButtons->checkedId(); }
+int CBaseView::inputModeButton() const {
+  return m_modeButtons->checkedId();
+}
 
-bool CBaseView::InputsReady() const { return m_formula == nullptr || !m_formula->isEmpty(); }
+bool CBaseView::InputsReady() const {
+  return m_formula == nullptr || !m_formula->isEmpty();
+}
 
 QTreeWidget* CBaseView::resultList() {
   if (!m_results) {
@@ -166,7 +174,9 @@ void CBaseView::WatchInput(QLineEdit* edit) {
   connect(edit, &QLineEdit::textChanged, this, [this] { UpdateCalculateEnabled(); });
 }
 
-void CBaseView::UpdateCalculateEnabled() { EnableCalculate(InputsReady()); }
+void CBaseView::UpdateCalculateEnabled() {
+  EnableCalculate(InputsReady());
+}
 
 void CBaseView::ShowEngineMessage() {
   QMessageBox box(QMessageBox::Warning, QString::fromLatin1(tavilor::app::kProductName),
@@ -181,8 +191,8 @@ void CBaseView::showEvent(QShowEvent* event) {
 
 // ---------------------------------------------------------------------------
 
-CFormViewPage::CFormViewPage(const tavilor::app::ModuleRecord& module, const tavilor::app::ModuleRecord& subPage,
-                             QWidget* parent)
+CFormViewPage::CFormViewPage(const tavilor::app::ModuleRecord& module,
+                             const tavilor::app::ModuleRecord& subPage, QWidget* parent)
     : CModulePage(module, &subPage, parent), m_layout(new QVBoxLayout(this)) {}
 
 // ---------------------------------------------------------------------------

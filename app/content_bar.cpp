@@ -79,6 +79,7 @@ void CContentBar::loadIcons() {
   for (int i = 0; i < count() && i + 1 < m_records.size(); ++i) {
     const QString path = tavilor::app::ModuleIconPath(m_records[i + 1].icon);
     const QIcon icon(path);
-    item(i)->setIcon(!m_records[i + 1].icon.isEmpty() && !icon.isNull() && QFile::exists(path) ? icon : fallback);
+    item(i)->setIcon(!m_records[i + 1].icon.isEmpty() && !icon.isNull() && QFile::exists(path) ? icon
+                                                                                               : fallback);
   }
 }

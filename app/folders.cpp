@@ -15,7 +15,9 @@ QString WithSlash(QString folder) {
   return folder;
 }
 
-bool IsFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
+bool IsFolder(const QString& path) {
+  return !path.isEmpty() && QFileInfo(path).isDir();
+}
 
 QString InstalledShareFolder() {
   return QDir::cleanPath(GetProgramFolder() + QStringLiteral("../share/tavilor"));
@@ -36,7 +38,8 @@ QString GetProgramFolder() {
   return folder;
 }
 
-QString ChooseDataFolder(const QString& dataRoot, const QString& installedShare, const QString& sourceResources) {
+QString ChooseDataFolder(const QString& dataRoot, const QString& installedShare,
+                         const QString& sourceResources) {
   if (!dataRoot.trimmed().isEmpty()) return WithSlash(dataRoot);
   if (IsFolder(installedShare)) return WithSlash(installedShare);
   if (IsFolder(sourceResources)) return WithSlash(sourceResources);
@@ -50,9 +53,9 @@ QString GetInstallDataFolder() {
 }
 
 QString GetDataFolder() {
-  static const QString folder = ChooseDataFolder(
-      ReadSettingString(QStringLiteral("Data Directory"), QStringLiteral("Data Root")), InstalledShareFolder(),
-      SourceResourcesFolder());
+  static const QString folder =
+      ChooseDataFolder(ReadSettingString(QStringLiteral("Data Directory"), QStringLiteral("Data Root")),
+                       InstalledShareFolder(), SourceResourcesFolder());
   return folder;
 }
 
@@ -78,16 +81,21 @@ QString GuidePagePath(const QString& guideName) {
   return ResolveDataPath(GetDataFolder() + QStringLiteral("guide/") + guideName + QStringLiteral(".htm"));
 }
 
-QString FrontPagePath() { return ResolveDataPath(GetDataFolder() + QStringLiteral("guide/front/default.htm")); }
+QString FrontPagePath() {
+  return ResolveDataPath(GetDataFolder() + QStringLiteral("guide/front/default.htm"));
+}
 
-QString HelpFolder() { return GetInstallDataFolder() + QStringLiteral("help/"); }
+QString HelpFolder() {
+  return GetInstallDataFolder() + QStringLiteral("help/");
+}
 
 QString MoleculeListPath() {
   return ResolveDataPath(GetInstallDataFolder() + QStringLiteral("molecule/molecules.txt"));
 }
 
 QString ModuleIconPath(const QString& iconName) {
-  return ResolveDataPath(GetInstallDataFolder() + QStringLiteral("icons/") + iconName + QStringLiteral(".svg"));
+  return ResolveDataPath(GetInstallDataFolder() + QStringLiteral("icons/") + iconName +
+                         QStringLiteral(".svg"));
 }
 
 }  // namespace tavilor::app

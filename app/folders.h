@@ -19,7 +19,8 @@ QString GetDataFolder();
 
 // The rule behind the two folders above, for given inputs. `installedShare`
 // and `sourceResources` are taken only when they exist as folders.
-QString ChooseDataFolder(const QString& dataRoot, const QString& installedShare, const QString& sourceResources);
+QString ChooseDataFolder(const QString& dataRoot, const QString& installedShare,
+                         const QString& sourceResources);
 
 // `path` itself when it exists; else the same path with each missing part
 // matched without regard to case within its folder; else `path` unchanged.

@@ -87,8 +87,8 @@ void CHelpWindow::loadContents() {
   m_toc = readContents(tavilor::app::ResolveDataPath(tavilor::app::HelpFolder() + QStringLiteral("toc.tsv")));
   QTreeWidgetItem* parent = nullptr;
   for (const HelpTocEntry& entry : m_toc) {
-    QTreeWidgetItem* item = entry.level == 1 || !parent ? new QTreeWidgetItem(m_contents)
-                                                        : new QTreeWidgetItem(parent);
+    QTreeWidgetItem* item =
+        entry.level == 1 || !parent ? new QTreeWidgetItem(m_contents) : new QTreeWidgetItem(parent);
     if (entry.level == 1) parent = item;
     item->setText(0, entry.title);
     item->setData(0, Qt::UserRole, entry.file);
@@ -101,9 +101,9 @@ bool CHelpWindow::showTopic(const QString& file) {
   const QString path = tavilor::app::ResolveDataPath(tavilor::app::HelpFolder() + file);
   const bool found = QFileInfo(path).isFile() && m_view->ShowPage(path);
   if (!found) {
-    m_view->ShowMessagePage(tr("Topic not found"),
-                            tr("There is no help topic \"%1\" yet. The Contents list shows the topics there are.")
-                                .arg(file));
+    m_view->ShowMessagePage(
+        tr("Topic not found"),
+        tr("There is no help topic \"%1\" yet. The Contents list shows the topics there are.").arg(file));
   }
   // Keep the contents list on the topic shown.
   const auto items = m_contents->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive);
@@ -123,8 +123,8 @@ void CHelpWindow::loadSearchIndex() {
   QStringList files;
   for (const HelpTocEntry& entry : m_toc) files << entry.file;
   const QDir folder(tavilor::app::HelpFolder());
-  for (const QString& name : folder.entryList({QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files,
-                                              QDir::Name)) {
+  for (const QString& name :
+       folder.entryList({QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
     if (!files.contains(name, Qt::CaseInsensitive)) files << name;
   }
   for (const QString& name : files) {
@@ -142,7 +142,8 @@ QStringList CHelpWindow::search(const QString& query) {
   loadSearchIndex();
   QStringList hits;
   for (const auto& [file, text] : m_index) {
-    if (std::all_of(words.begin(), words.end(), [&](const QString& w) { return text.contains(w); })) hits << file;
+    if (std::all_of(words.begin(), words.end(), [&](const QString& w) { return text.contains(w); }))
+      hits << file;
   }
   return hits;
 }

@@ -28,16 +28,16 @@ void CHTMLView::showEvent(QShowEvent* event) {
 CFrontView::CFrontView(const ModuleRecord& module, QWidget* parent)
     : CHTMLView(module, nullptr, tavilor::app::FrontPagePath(), parent) {}
 
-CPendingModuleView::CPendingModuleView(const ModuleRecord& module, const ModuleRecord* subPage, QWidget* parent)
+CPendingModuleView::CPendingModuleView(const ModuleRecord& module, const ModuleRecord* subPage,
+                                       QWidget* parent)
     : CModulePage(module, subPage, parent), m_view(new CWebBrowserCtrl(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   const QString what = subPage ? subPage->captionTitle() : module.captionTitle();
-  auto* note = new QLabel(
-      tr("<b>%1</b>: the calculator for this part comes in a later version of Tavilor. "
-         "The guide below explains what it solves.")
-          .arg(what.toHtmlEscaped()),
-      this);
+  auto* note = new QLabel(tr("<b>%1</b>: the calculator for this part comes in a later version of Tavilor. "
+                             "The guide below explains what it solves.")
+                              .arg(what.toHtmlEscaped()),
+                          this);
   note->setObjectName(QStringLiteral("pendingNote"));
   note->setWordWrap(true);
   note->setFrameShape(QFrame::StyledPanel);

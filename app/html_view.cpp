@@ -1,8 +1,8 @@
 #include "html_view.h"
 
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -93,7 +93,8 @@ void CWebBrowserCtrl::followLink(const QUrl& link) {
       }
       break;
     case tavilor::app::kSelectModule:
-      if (!m_links.requestedModule.isEmpty()) emit moduleRequested(m_links.requestedModule, m_links.requestedSubPage);
+      if (!m_links.requestedModule.isEmpty())
+        emit moduleRequested(m_links.requestedModule, m_links.requestedSubPage);
       break;
     case tavilor::app::kGoBack: {
       const QUrl back(decision.backTarget);

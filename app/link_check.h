@@ -15,9 +15,9 @@ struct LinkState {
 };
 
 enum LinkAction {
-  kFollowLink = 0,     // an ordinary link: let the view follow it
-  kSelectModule = 1,   // a chapter link: select requestedModule (may be empty: nothing happens)
-  kGoBack = 2,         // show backTarget
+  kFollowLink = 0,    // an ordinary link: let the view follow it
+  kSelectModule = 1,  // a chapter link: select requestedModule (may be empty: nothing happens)
+  kGoBack = 2,        // show backTarget
 };
 
 struct LinkDecision {

@@ -1,3 +1,5 @@
 #include "application.h"
 
-int main(int argc, char** argv) { return tavilor::app::RunTavilor(argc, argv); }
+int main(int argc, char** argv) {
+  return tavilor::app::RunTavilor(argc, argv);
+}

@@ -61,14 +61,17 @@ QIcon DrawnIcon(Glyph glyph, const QPalette& palette) {
       font.setPixelSize(36);
       font.setBold(true);
       p.setFont(font);
-      p.drawText(QRect(0, 0, 64, 64), Qt::AlignCenter, glyph == Glyph::Help ? QStringLiteral("?") : QStringLiteral("i"));
+      p.drawText(QRect(0, 0, 64, 64), Qt::AlignCenter,
+                 glyph == Glyph::Help ? QStringLiteral("?") : QStringLiteral("i"));
       break;
     }
   }
   return QIcon(pixmap);
 }
 
-QIcon ThemeIcon(const char* name, const QIcon& fallback) { return QIcon::fromTheme(QLatin1String(name), fallback); }
+QIcon ThemeIcon(const char* name, const QIcon& fallback) {
+  return QIcon::fromTheme(QLatin1String(name), fallback);
+}
 
 }  // namespace
 
@@ -100,7 +103,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   m_view->SelectModule(0);
 }
 
-CMainFrame::~CMainFrame() { delete m_printer; }
+CMainFrame::~CMainFrame() {
+  delete m_printer;
+}
 
 QAction* CMainFrame::addCommand(const QString& name, const QString& text, const QString& tip) {
   auto* action = new QAction(text, this);
@@ -111,12 +116,15 @@ QAction* CMainFrame::addCommand(const QString& name, const QString& text, const 
   return action;
 }
 
-QAction* CMainFrame::command(const QString& name) const { return findChild<QAction*>(name); }
+QAction* CMainFrame::command(const QString& name) const {
+  return findChild<QAction*>(name);
+}
 
 void CMainFrame::buildCommands() {
   const QPalette pal = palette();
   QStyle* st = style();
-  QAction* a = addCommand(QStringLiteral("actionContent"), tr("&Content"), tr("Show or hide the Content bar"));
+  QAction* a =
+      addCommand(QStringLiteral("actionContent"), tr("&Content"), tr("Show or hide the Content bar"));
   a->setCheckable(true);
   a->setIcon(ThemeIcon("view-list-icons", st->standardIcon(QStyle::SP_FileDialogListView)));
   a->setIconText(tr("Content"));
@@ -149,15 +157,18 @@ void CMainFrame::buildCommands() {
   a->setIconText(tr("Print"));
   connect(a, &QAction::triggered, this, &CMainFrame::PrintPicture);
 
-  a = addCommand(QStringLiteral("actionPrintPreview"), tr("Print Pre&view"), tr("Show how the printout will look"));
+  a = addCommand(QStringLiteral("actionPrintPreview"), tr("Print Pre&view"),
+                 tr("Show how the printout will look"));
   a->setIcon(ThemeIcon("document-print-preview", DrawnIcon(Glyph::Preview, pal)));
   a->setIconText(tr("Preview"));
   connect(a, &QAction::triggered, this, &CMainFrame::PrintPreview);
 
-  a = addCommand(QStringLiteral("actionPrintGuide"), tr("Print &Guide"), tr("Print the page shown in the module"));
+  a = addCommand(QStringLiteral("actionPrintGuide"), tr("Print &Guide"),
+                 tr("Print the page shown in the module"));
   connect(a, &QAction::triggered, this, &CMainFrame::PrintGuide);
 
-  a = addCommand(QStringLiteral("actionPrintSetup"), tr("P&rint Setup..."), tr("Choose the printer and paper"));
+  a = addCommand(QStringLiteral("actionPrintSetup"), tr("P&rint Setup..."),
+                 tr("Choose the printer and paper"));
   connect(a, &QAction::triggered, this, &CMainFrame::PrintSetup);
 
   a = addCommand(QStringLiteral("actionCopyPicture"), tr("&Copy To Clipboard"),
@@ -184,16 +195,19 @@ void CMainFrame::buildCommands() {
     }
   });
 
-  a = addCommand(QStringLiteral("actionHelpContents"), tr("&Contents && Index"), tr("Open the help contents"));
+  a = addCommand(QStringLiteral("actionHelpContents"), tr("&Contents && Index"),
+                 tr("Open the help contents"));
   a->setIcon(ThemeIcon("help-contents", DrawnIcon(Glyph::Help, pal)));
   a->setIconText(tr("Help"));
   connect(a, &QAction::triggered, this, &CMainFrame::HelpContents);
 
-  a = addCommand(QStringLiteral("actionModuleHelp"), tr("C&urrent Module Help"), tr("Help on the module shown"));
+  a = addCommand(QStringLiteral("actionModuleHelp"), tr("C&urrent Module Help"),
+                 tr("Help on the module shown"));
   a->setShortcut(QKeySequence(Qt::Key_F1));
   connect(a, &QAction::triggered, this, &CMainFrame::CurrentModuleHelp);
 
-  a = addCommand(QStringLiteral("actionAbout"), tr("&About Tavilor..."), tr("Program name, version and notice"));
+  a = addCommand(QStringLiteral("actionAbout"), tr("&About Tavilor..."),
+                 tr("Program name, version and notice"));
   a->setIcon(ThemeIcon("help-about", DrawnIcon(Glyph::About, pal)));
   a->setIconText(tr("About"));
   connect(a, &QAction::triggered, this, &CMainFrame::About);
@@ -208,7 +222,8 @@ void CMainFrame::buildMenusAndBars() {
   m_frontFile->addAction(c("actionExit"));
 
   m_moduleFile = new QMenu(tr("&File"), this);
-  m_moduleFile->addActions({c("actionPrint"), c("actionPrintPreview"), c("actionPrintGuide"), c("actionPrintSetup")});
+  m_moduleFile->addActions(
+      {c("actionPrint"), c("actionPrintPreview"), c("actionPrintGuide"), c("actionPrintSetup")});
   m_moduleFile->addSeparator();
   m_moduleFile->addActions({c("actionCopyPicture"), c("actionSend")});
   m_moduleFile->addSeparator();
@@ -276,11 +291,14 @@ void CMainFrame::onModuleSelected(int index) {
   }
   m_content->markModule(index);
   m_moduleLabel->setText(m_view->workingList()[index].name);
-  m_positionLabel->setText(module ? tr("Module %1 of %2").arg(index).arg(m_view->moduleCount() - 1) : QString());
+  m_positionLabel->setText(module ? tr("Module %1 of %2").arg(index).arg(m_view->moduleCount() - 1)
+                                  : QString());
   statusBar()->showMessage(tr("Ready"));
 }
 
-bool CMainFrame::contentShown() const { return m_splitter->sizes().value(0) > 1; }
+bool CMainFrame::contentShown() const {
+  return m_splitter->sizes().value(0) > 1;
+}
 
 void CMainFrame::ToggleContent() {
   const QList<int> sizes = m_splitter->sizes();
@@ -294,9 +312,13 @@ void CMainFrame::ToggleContent() {
   updateContentCheck();
 }
 
-void CMainFrame::updateContentCheck() { command(QStringLiteral("actionContent"))->setChecked(contentShown()); }
+void CMainFrame::updateContentCheck() {
+  command(QStringLiteral("actionContent"))->setChecked(contentShown());
+}
 
-void CMainFrame::Overview() { m_view->SelectModule(0); }
+void CMainFrame::Overview() {
+  m_view->SelectModule(0);
+}
 void CMainFrame::NextModule() {
   if (m_view->currentModule() < m_view->moduleCount() - 1) m_view->SelectModule(m_view->currentModule() + 1);
 }
@@ -316,17 +338,20 @@ void CMainFrame::ApplyDefaultPlacement() {
   // average character width and an eighth of the line height each.
   const QFontMetrics metrics(font());
   QSize size(524 * metrics.averageCharWidth() / 4, 342 * metrics.height() / 8);
-  size += QSize(0, menuBar()->sizeHint().height() + m_toolBar->sizeHint().height() +
-                       statusBar()->sizeHint().height());
+  size += QSize(
+      0, menuBar()->sizeHint().height() + m_toolBar->sizeHint().height() + statusBar()->sizeHint().height());
   size = size.boundedTo(area.size() - QSize(16, 48));
   if (isMaximized() || isFullScreen()) showNormal();
   resize(size);
   const QRect frame = frameGeometry();
-  const QSize extra = frame.isValid() && frame.size() != QSize(0, 0) ? frame.size() - geometry().size() : QSize();
+  const QSize extra =
+      frame.isValid() && frame.size() != QSize(0, 0) ? frame.size() - geometry().size() : QSize();
   move(area.center() - QPoint((size.width() + extra.width()) / 2, (size.height() + extra.height()) / 2));
 }
 
-QPixmap CMainFrame::ModulePicture() const { return m_view->grab(); }
+QPixmap CMainFrame::ModulePicture() const {
+  return m_view->grab();
+}
 
 QPrinter& CMainFrame::printer() {
   if (!m_printer) m_printer = new QPrinter(QPrinter::HighResolution);
@@ -386,11 +411,13 @@ void CMainFrame::CopyToClipboard() {
 }
 
 void CMainFrame::offerToSavePicture(const QPixmap& picture, const QString& reason) {
-  const auto answer = QMessageBox::question(this, QString::fromLatin1(tavilor::app::kProductName),
-                                            reason + QStringLiteral("\n\n") + tr("Save the picture to a file instead?"));
+  const auto answer =
+      QMessageBox::question(this, QString::fromLatin1(tavilor::app::kProductName),
+                            reason + QStringLiteral("\n\n") + tr("Save the picture to a file instead?"));
   if (answer != QMessageBox::Yes) return;
-  const QString path = QFileDialog::getSaveFileName(
-      this, tr("Save Picture"), QDir::home().filePath(QStringLiteral("Tavilor.png")), tr("PNG pictures (*.png)"));
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save Picture"),
+                                                    QDir::home().filePath(QStringLiteral("Tavilor.png")),
+                                                    tr("PNG pictures (*.png)"));
   if (path.isEmpty()) return;
   if (!picture.save(path, "PNG")) {
     QMessageBox::warning(this, QString::fromLatin1(tavilor::app::kProductName),
@@ -423,22 +450,24 @@ void CMainFrame::Send() {
       process->deleteLater();
     }
   });
-  connect(process, &QProcess::finished, this, [this, process, picture](int code, QProcess::ExitStatus status) {
-    if (status != QProcess::NormalExit || code != 0) {
-      offerToSavePicture(picture, tr("The mail program could not take the picture."));
-    }
-    process->deleteLater();
-  });
+  connect(process, &QProcess::finished, this,
+          [this, process, picture](int code, QProcess::ExitStatus status) {
+            if (status != QProcess::NormalExit || code != 0) {
+              offerToSavePicture(picture, tr("The mail program could not take the picture."));
+            }
+            process->deleteLater();
+          });
   process->start(mailer, {QStringLiteral("--subject"), subject, QStringLiteral("--attach"), file});
 }
 
 CHelpWindow* CMainFrame::helpWindow() {
   if (!m_helpWindow) {
     m_helpWindow = new CHelpWindow(this);
-    connect(m_helpWindow, &CHelpWindow::moduleRequested, this, [this](const QString& module, const QString& sub) {
-      m_view->SelectModuleByName(module, sub);
-      activateWindow();
-    });
+    connect(m_helpWindow, &CHelpWindow::moduleRequested, this,
+            [this](const QString& module, const QString& sub) {
+              m_view->SelectModuleByName(module, sub);
+              activateWindow();
+            });
   }
   return m_helpWindow;
 }

@@ -20,7 +20,9 @@ CMainView::~CMainView() {
   tavilor::ClearTempFolder();
 }
 
-CMainView* CMainView::instance() { return g_mainView; }
+CMainView* CMainView::instance() {
+  return g_mainView;
+}
 
 bool CMainView::SelectModule(int index) {
   if (index < 0 || index >= m_records.size()) return false;
@@ -55,7 +57,8 @@ CModulePage* CMainView::page(int index) const {
 
 QString CMainView::captionFor(int index) const {
   if (index < 0 || index >= m_records.size()) return QString::fromLatin1(tavilor::app::kProductName);
-  return QString::fromLatin1(tavilor::app::kProductName) + QStringLiteral(" -- ") + m_records[index].captionTitle();
+  return QString::fromLatin1(tavilor::app::kProductName) + QStringLiteral(" -- ") +
+         m_records[index].captionTitle();
 }
 
 QString CMainView::currentHelpTopic() const {

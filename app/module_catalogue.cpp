@@ -55,7 +55,8 @@ const std::vector<SubPages>& SubPageTables() {
         Page(4, "Unit Conversion", "CUnitConversion"), Page(5, "Physical Constants", "CPhysicalConstants")}},
       {"CElementView",
        {Page(0, "Periodic Table", "CElementPage"), Page(1, "Element Properties", "CElementProperties"),
-        Page(2, "Periodicity Sheet", "CPeriodicitySheet"), Page(3, "Periodicity Chart", "CPeriodicityChart")}},
+        Page(2, "Periodicity Sheet", "CPeriodicitySheet"),
+        Page(3, "Periodicity Chart", "CPeriodicityChart")}},
       {"CLewisView",
        {Page(0, "Lewis Structure", "CLewisStruct"), Page(1, "VSEPR", "CLewisVserp"),
         Page(2, "Dipole", "CLewisDipole"), Page(3, "Hybrid/MO", "CLewisMoHybrid")}},
@@ -63,9 +64,11 @@ const std::vector<SubPages>& SubPageTables() {
        {Page(0, "Boyle", "CBoylePage"), Page(1, "Charles", "CCharlesPage"),
         Page(2, "Gay Lussac", "CGaylussacPage"), Page(3, "Avogadro", "CAvogadroPage"),
         Page(4, "Combined Gas", "CCombinedgasPage"), Page(5, "Ideal Gas", "CIdeagasPage"),
-        Page(6, "Ideal Gas with Density", "CIdeagasDensityPage"), Page(7, "Ideal Gas with MW", "CIdeagasMassPage"),
-        Page(8, "Stoichiometry", "CGasStoich"), Page(9, "Kinetic", "CGasKinetic"),
-        Page(10, "Effusion Diffusion", "CGasEffusion", "Effusion/Diffusion"), Page(11, "Real Gas", "CRealGasPage")}},
+        Page(6, "Ideal Gas with Density", "CIdeagasDensityPage"),
+        Page(7, "Ideal Gas with MW", "CIdeagasMassPage"), Page(8, "Stoichiometry", "CGasStoich"),
+        Page(9, "Kinetic", "CGasKinetic"),
+        Page(10, "Effusion Diffusion", "CGasEffusion", "Effusion/Diffusion"),
+        Page(11, "Real Gas", "CRealGasPage")}},
       {"CSolutionView",
        {Page(0, "Percent By Mass", "CPercentMassPage"), Page(1, "Percent By Volume", "CPercentVolumePage"),
         Page(2, "Mass Volume Percent", "CPercentMassVolumePage", "Mass-Volume Percent"),
@@ -74,13 +77,15 @@ const std::vector<SubPages>& SubPageTables() {
         Page(7, "Boiling Point Elevation Freezing Point Depression", "CBoilingPointPage",
              "Boiling-Point Elevation/Freezing-Point Depression")}},
       {"CAcidsBaseView",
-       {Page(0, "Interconversion", "CInterConversion"), Page(1, "Weak Acid/Base Dissociation", "CPhWeakAcidsBase"),
+       {Page(0, "Interconversion", "CInterConversion"),
+        Page(1, "Weak Acid/Base Dissociation", "CPhWeakAcidsBase"),
         Page(2, "Weak Acids Mixture", "CPhWeakAcidsMix"),
         Page(3, "Salt Producing Basic Solution", "CPhSaltBaseSolution"),
         Page(4, "Salt Producing Acidic Solution", "CPhSaltAcidSolution"),
         Page(5, "Buffered Solution Acid/Salt", "CBufferSolution"),
         Page(6, "Buffered Solution Base/Salt", "CBufferSolution2"),
-        Page(7, "Strong Acid/Strong Base", "CTitrationSASB"), Page(8, "Weak Acid/Strong Base", "CTitrationWASB"),
+        Page(7, "Strong Acid/Strong Base", "CTitrationSASB"),
+        Page(8, "Weak Acid/Strong Base", "CTitrationWASB"),
         Page(9, "Strong Acid/Weak Base", "CTitrationWBSA")}},
       {"CThermochemistry",
        {Page(0, "Enthalpies", "CEnthalpies", "Standard Enthalpies of Formation"),
@@ -112,7 +117,9 @@ QString LowerWithUnderscores(const QString& name, bool backslashToo) {
 
 }  // namespace
 
-std::span<const ModuleRecord> ModuleCatalogue() { return Catalogue(); }
+std::span<const ModuleRecord> ModuleCatalogue() {
+  return Catalogue();
+}
 
 QVector<ModuleRecord> BuildWorkingList(bool embedded) {
   QVector<ModuleRecord> list;
@@ -130,10 +137,16 @@ std::span<const ModuleRecord> SubPageTable(const QString& viewClass) {
   return {};
 }
 
-int FindRecord(std::span<const ModuleRecord> records, const QString& name) { return FindIn(records, name); }
-int FindRecord(const QVector<ModuleRecord>& records, const QString& name) { return FindIn(records, name); }
+int FindRecord(std::span<const ModuleRecord> records, const QString& name) {
+  return FindIn(records, name);
+}
+int FindRecord(const QVector<ModuleRecord>& records, const QString& name) {
+  return FindIn(records, name);
+}
 
-QString FileNamePart(const QString& name) { return LowerWithUnderscores(name, true); }
+QString FileNamePart(const QString& name) {
+  return LowerWithUnderscores(name, true);
+}
 
 QString GuidePageName(const QString& module, const QString& subPage) {
   QString name = FileNamePart(module);
@@ -150,9 +163,10 @@ QString HelpTopicName(const QString& module, const QString& subPage) {
 ModuleMenuText ModuleMenuFor(int menuIndex) {
   if (menuIndex == 6) {
     return {QStringLiteral("&Equation"),
-            {QStringLiteral("&Balance"), QStringLiteral("&Clear"), QStringLiteral("Balance &Wizard..."), QString(),
-             QStringLiteral("&New Table"), QStringLiteral("&Open...\tCtrl+O"),
-             QStringLiteral("&Open and Append..."), QStringLiteral("&Save\tCtrl+S"), QStringLiteral("Save &As...")}};
+            {QStringLiteral("&Balance"), QStringLiteral("&Clear"), QStringLiteral("Balance &Wizard..."),
+             QString(), QStringLiteral("&New Table"), QStringLiteral("&Open...\tCtrl+O"),
+             QStringLiteral("&Open and Append..."), QStringLiteral("&Save\tCtrl+S"),
+             QStringLiteral("Save &As...")}};
   }
   return {};
 }

@@ -13,12 +13,12 @@ inline constexpr int kNoMenu = 65535;
 
 struct ModuleRecord {
   int id = 0;
-  QString name;       // Content bar label, help topic and guide page name
+  QString name;  // Content bar label, help topic and guide page name
   int pageParameter = 100;
-  QString viewClass;  // class of the module's page (CreateModuleView picks it)
-  QString title;      // window caption; the name when empty
+  QString viewClass;        // class of the module's page (CreateModuleView picks it)
+  QString title;            // window caption; the name when empty
   int menuIndex = kNoMenu;  // the module's own pop-up menu, or kNoMenu
-  QString icon;       // icon file stem in icons/, empty for none
+  QString icon;             // icon file stem in icons/, empty for none
 
   QString captionTitle() const { return title.isEmpty() ? name : title; }
 };

@@ -42,7 +42,8 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
 }  // namespace
 
 CModulePage* CreateModuleView(const ModuleRecord& record, QWidget* parent) {
-  if (const auto it = ModuleViews().find(record.viewClass); it != ModuleViews().end()) return it.value()(record, parent);
+  if (const auto it = ModuleViews().find(record.viewClass); it != ModuleViews().end())
+    return it.value()(record, parent);
   if (!SubPageTable(record.viewClass).empty()) return new CTabCtrlView(record, parent);
   return new CPendingModuleView(record, nullptr, parent);
 }

@@ -8,7 +8,9 @@ namespace tavilor::app {
 namespace {
 
 // Sections are groups; no section or value name in use holds a "/".
-QString Key(const QString& section, const QString& name) { return section + u'/' + name; }
+QString Key(const QString& section, const QString& name) {
+  return section + u'/' + name;
+}
 
 int Write(const QString& section, const QString& name, const QVariant& value) {
   QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kProductName));

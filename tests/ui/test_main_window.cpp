@@ -1,0 +1,284 @@
+// The main window as a user meets it: modes, navigation and its enabled
+// rules, captions, the Content bar, module menus, kept pages, guide links,
+// and help on every module.
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "content_bar.h"
+#include "folders.h"
+#include "help_window.h"
+#include "html_view.h"
+#include "link_check.h"
+#include "main_frame.h"
+#include "main_view.h"
+#include "module_page.h"
+#include "tab_view.h"
+
+using namespace tavilor::app;
+
+namespace {
+
+QStringList MenuTitles(QMenuBar* bar) {
+  QStringList titles;
+  for (QAction* a : bar->actions()) titles << a->text();
+  return titles;
+}
+
+QStringList ToolbarOrder(QToolBar* bar) {
+  QStringList names;
+  for (QAction* a : bar->actions()) names << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+  return names;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    m_frame = new CMainFrame;
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_view = m_frame->mainView();
+  }
+  void cleanup() { delete m_frame; }
+
+  void startsOnTheFrontPage() {
+    QCOMPARE(m_view->moduleCount(), 13);
+    QCOMPARE(m_view->currentModule(), 0);
+    QCOMPARE(m_frame->windowTitle(), QStringLiteral("Tavilor -- Front Page"));
+    QVERIFY(m_frame->frontPageMode());
+    QVERIFY(!m_frame->toolBar()->isVisible());
+    QVERIFY(!m_frame->statusBar()->isVisible());
+    QCOMPARE(MenuTitles(m_frame->menuBar()), QStringList({"&File", "&Edit", "&View", "&Help"}));
+    QVERIFY(!m_frame->command("actionPrintGuide")->isEnabled());
+    // The Content bar is closed, and nothing of it has been loaded yet.
+    QVERIFY(!m_frame->contentShown());
+    QVERIFY(!m_frame->command("actionContent")->isChecked());
+    QVERIFY(!m_frame->contentBar()->iconsLoaded());
+    // Only the front page exists until a module is chosen.
+    QVERIFY(m_view->page(0) != nullptr);
+    for (int i = 1; i < m_view->moduleCount(); ++i) QVERIFY(m_view->page(i) == nullptr);
+  }
+
+  void moduleModeBars() {
+    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Mole Weight")));
+    QVERIFY(!m_frame->frontPageMode());
+    QVERIFY(m_frame->toolBar()->isVisible());
+    QVERIFY(m_frame->statusBar()->isVisible());
+    QCOMPARE(MenuTitles(m_frame->menuBar()), QStringList({"&File", "&Edit", "&View", "&Help"}));
+    QCOMPARE(ToolbarOrder(m_frame->toolBar()),
+             QStringList({"actionContent", "actionOverview", "|", "actionPrevious", "actionNext", "|",
+                          "actionPrint", "actionPrintPreview", "|", "actionHelpContents", "actionAbout"}));
+    QCOMPARE(m_frame->command("actionModuleHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(m_frame->command("actionPrint")->shortcut(), QKeySequence(QKeySequence::Print));
+
+    // The equation module's own menu stands just before Help, and leaves with it.
+    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Balance Reaction")));
+    QCOMPARE(MenuTitles(m_frame->menuBar()), QStringList({"&File", "&Edit", "&View", "&Equation", "&Help"}));
+    QMenu* equation = m_frame->menuBar()->actions()[3]->menu();
+    QVERIFY(equation);
+    QVERIFY(!equation->actions().isEmpty());
+    for (QAction* item : equation->actions())
+      QVERIFY2(item->isSeparator() || !item->isEnabled(), qPrintable(item->text()));
+    m_frame->Overview();
+    QCOMPARE(MenuTitles(m_frame->menuBar()), QStringList({"&File", "&Edit", "&View", "&Help"}));
+    QVERIFY(!m_frame->toolBar()->isVisible());
+  }
+
+  void captions() {
+    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Mole Weight")));
+    QCOMPARE(m_frame->windowTitle(), QStringLiteral("Tavilor -- The Mole and Molecular Weight"));
+    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Thermochemistry")));
+    QCOMPARE(m_frame->windowTitle(), QStringLiteral("Tavilor -- ThermoChemistry and ThermoDynamics"));
+  }
+
+  void nextAndPreviousRules() {
+    QAction* next = m_frame->command("actionNext");
+    QAction* previous = m_frame->command("actionPrevious");
+    QVERIFY(next->isEnabled());
+    QVERIFY(!previous->isEnabled());
+    next->trigger();
+    QCOMPARE(m_view->currentModule(), 1);
+    QCOMPARE(m_view->workingList()[1].name, QStringLiteral("Math View"));
+    QVERIFY(!previous->isEnabled());  // index 1: Previous would leave the modules
+    previous->trigger();
+    QCOMPARE(m_view->currentModule(), 1);
+    m_frame->command("actionOverview")->trigger();
+    QCOMPARE(m_view->currentModule(), 0);
+
+    // Next walks through every module in catalogue order and stops at the last.
+    QStringList visited;
+    while (next->isEnabled()) {
+      next->trigger();
+      visited << m_view->workingList()[m_view->currentModule()].name;
+    }
+    QCOMPARE(visited.size(), 12);
+    QCOMPARE(visited.last(), QStringLiteral("Thermochemistry"));
+    QVERIFY(previous->isEnabled());
+    next->trigger();
+    QCOMPARE(m_view->currentModule(), 12);
+    previous->trigger();
+    QCOMPARE(m_view->currentModule(), 11);
+
+    // Indices outside the working list change nothing.
+    QVERIFY(!m_view->SelectModule(-1));
+    QVERIFY(!m_view->SelectModule(13));
+    QVERIFY(!m_view->SelectModuleByName(QStringLiteral("EquServer")));
+    QCOMPARE(m_view->currentModule(), 11);
+  }
+
+  void contentBar() {
+    QAction* content = m_frame->command("actionContent");
+    content->trigger();
+    QVERIFY(m_frame->contentShown());
+    QVERIFY(content->isChecked());
+    CContentBar* bar = m_frame->contentBar();
+    QTRY_VERIFY(bar->iconsLoaded());
+    QCOMPARE(bar->count(), 12);
+    QCOMPARE(bar->item(0)->text(), QStringLiteral("Math View"));
+    QVERIFY(!bar->item(5)->icon().isNull());
+    // Item k is module k + 1.
+    for (int k = 0; k < bar->count(); ++k) {
+      bar->scrollToItem(bar->item(k));
+      QTest::mouseClick(bar->viewport(), Qt::LeftButton, {}, bar->visualItemRect(bar->item(k)).center());
+      QCOMPARE(m_view->currentModule(), k + 1);
+    }
+    content->trigger();
+    QVERIFY(!m_frame->contentShown());
+    QVERIFY(!content->isChecked());
+  }
+
+  void pagesAreKept() {
+    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Math View"), QStringLiteral("Logarithms")));
+    auto* math = qobject_cast<CTabCtrlView*>(m_view->currentPage());
+    QVERIFY(math);
+    QCOMPARE(math->currentSubPageName(), QStringLiteral("Logarithms"));
+    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Gas Laws")));
+    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Math View")));
+    QCOMPARE(m_view->currentPage(), math);
+    QCOMPARE(math->currentSubPageName(), QStringLiteral("Logarithms"));
+  }
+
+  // Every module can be reached from the front page's links.
+  void frontPageReachesEveryModule() {
+    QFile file(FrontPagePath());
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(FrontPagePath()));
+    const QString html = QString::fromLatin1(file.readAll());
+    static const QRegularExpression href(QStringLiteral("href\\s*=\\s*\"([^\"]*)\""),
+                                         QRegularExpression::CaseInsensitiveOption);
+    auto* front = m_view->currentPage()->activePageView();
+    QVERIFY(front);
+    QSet<int> reached;
+    for (auto it = href.globalMatch(html); it.hasNext();) {
+      const QString url = it.next().captured(1);
+      if (!url.contains(QStringLiteral("chap_"), Qt::CaseInsensitive)) continue;
+      m_view->SelectModule(0);
+      front->followLink(QUrl(url));
+      reached.insert(m_view->currentModule());
+    }
+    for (int i = 1; i < m_view->moduleCount(); ++i) {
+      QVERIFY2(reached.contains(i), qPrintable(m_view->workingList()[i].name));
+    }
+  }
+
+  // A guide link naming a module and tab opens that tab.
+  void chapterLinkOpensTheTab() {
+    auto* front = m_view->currentPage()->activePageView();
+    front->followLink(QUrl(QStringLiteral("http://chap_1/Chemical_Bonds/Hybrid-MO/")));
+    QCOMPARE(m_view->workingList()[m_view->currentModule()].name, QStringLiteral("Chemical Bonds"));
+    QCOMPARE(m_view->currentPage()->currentSubPageName(), QStringLiteral("Hybrid/MO"));
+    QCOMPARE(m_view->currentHelpTopic(), QStringLiteral("chemical_bonds-hybrid_mo.htm"));
+    // An unknown module changes nothing.
+    front->followLink(QUrl(QStringLiteral("http://chap_1/No_Such_Module/")));
+    QCOMPARE(m_view->workingList()[m_view->currentModule()].name, QStringLiteral("Chemical Bonds"));
+  }
+
+  void goBackInAPageView() {
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a.htm"));
+    const QString b = dir.filePath(QStringLiteral("b.htm"));
+    WriteFile(a, "<p>Page A <a href=\"b.htm\">to B</a></p>");
+    WriteFile(b, "<p>Page B <a href=\"http://chap_1/GOBACK\">back</a></p>");
+    CWebBrowserCtrl view;
+    QVERIFY(view.ShowPage(a));
+    view.followLink(QUrl(QStringLiteral("b.htm")));
+    QCOMPARE(view.shownPath(), QFileInfo(b).absoluteFilePath());
+    QVERIFY(view.toPlainText().contains(QStringLiteral("Page B")));
+    view.followLink(QUrl(QStringLiteral("http://chap_1/GOBACK")));
+    QCOMPARE(view.shownPath(), QFileInfo(a).absoluteFilePath());
+    // A missing page shows nothing new.
+    QVERIFY(!view.ShowPage(dir.filePath(QStringLiteral("missing.htm"))));
+    QCOMPARE(view.shownPath(), QFileInfo(a).absoluteFilePath());
+  }
+
+  // F1 on every module and every tab opens a help topic that exists.
+  void helpOnEveryModule() {
+    QAction* help = m_frame->command("actionModuleHelp");
+    QCOMPARE(m_view->currentHelpTopic(), QStringLiteral("fronview.htm"));
+    for (int i = 0; i < m_view->moduleCount(); ++i) {
+      QVERIFY(m_view->SelectModule(i));
+      CModulePage* page = m_view->currentPage();
+      QStringList tabs;
+      if (auto* tabbed = qobject_cast<CTabCtrlView*>(page)) {
+        for (int t = 0; t < tabbed->tabs()->count(); ++t) tabs << tabbed->tabs()->tabText(t);
+      }
+      if (tabs.isEmpty()) tabs << QString();
+      for (const QString& tab : tabs) {
+        if (!tab.isEmpty()) QVERIFY(page->selectSubPage(tab));
+        help->trigger();
+        CHelpWindow* window = m_frame->helpWindow();
+        const QString topic = HelpTopicName(m_view->workingList()[i].name, tab);
+        QCOMPARE(window->shownTopic(), topic);
+        QVERIFY2(QFileInfo::exists(ResolveDataPath(HelpFolder() + topic)), qPrintable(topic));
+        QVERIFY(!window->view()->shownPath().isEmpty());
+      }
+    }
+    QCOMPARE(m_view->SelectModuleByName(QStringLiteral("Mole Weight")), true);
+    QCOMPARE(m_view->currentHelpTopic(), QStringLiteral("mole_weight.htm"));
+  }
+
+  void helpWindow() {
+    m_frame->command("actionHelpContents")->trigger();
+    CHelpWindow* window = m_frame->helpWindow();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->shownTopic(), QStringLiteral("index.htm"));
+    QVERIFY(window->contents()->topLevelItemCount() > 0);
+    // A topic that is not there says so instead of showing nothing.
+    QVERIFY(!window->showTopic(QStringLiteral("no_such_topic.htm")));
+    QVERIFY(window->view()->toPlainText().contains(QStringLiteral("no_such_topic.htm")));
+    // Search finds words in the topic text, all words together, any case.
+    const QStringList hits = window->search(QStringLiteral("MOLECULAR weight"));
+    QVERIFY(hits.contains(QStringLiteral("mole_weight.htm")));
+    QVERIFY(window->search(QStringLiteral("molecular zzqxv")).isEmpty());
+  }
+
+  void modulePicture() {
+    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Gas Laws")));
+    const QPixmap picture = m_frame->ModulePicture();
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.deviceIndependentSize().toSize(), m_view->size());
+  }
+
+ private:
+  CMainFrame* m_frame = nullptr;
+  CMainView* m_view = nullptr;
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
