@@ -1,0 +1,65 @@
+// Budgets: parsing a formula under 1 us; the molecular weight with an amount,
+// page included, under 50 us.
+//
+// Each calculation writes a new page file, as the forms do (they take a fresh
+// page path every time): rewriting one file in place makes some file systems
+// flush on close, which would measure the disk rather than the engine.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "notation/empirical_formula.h"
+#include "notation/formula_parser.h"
+#include "notation/marked_text.h"
+#include "notation/molecular_weight.h"
+#include "pages/temp_folder.h"
+
+namespace tavilor {
+namespace {
+
+void BM_ParseFormula(benchmark::State& state) {
+  ParsedFormula parsed;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ParseFormula("Ca3(PO4)2", parsed));
+    benchmark::DoNotOptimize(parsed.elements.data());
+  }
+}
+BENCHMARK(BM_ParseFormula);
+
+void BM_FormulaWeight(benchmark::State& state) {
+  FormulaWeightResult weight;
+  for (auto _ : state) benchmark::DoNotOptimize(FormulaWeight("[Cu(NH3)4]SO4.H2O", weight));
+}
+BENCHMARK(BM_FormulaWeight);
+
+void BM_CalcMolecularWeight(benchmark::State& state) {
+  const MarkedText input = MarkupToKinds("C`6`H`12`O`6`;180g");
+  const std::span<const int> kinds(input.kinds.data(), input.text.find(';'));
+  const std::string page = GetTempFolder() + "bench_molecular_weight.htm";
+  std::string result;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::remove(page.c_str());
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(CalcMolecularWeight(input.text, kinds, result, page));
+  }
+}
+BENCHMARK(BM_CalcMolecularWeight);
+
+void BM_CalcEmpiricalFormula(benchmark::State& state) {
+  const std::string page = GetTempFolder() + "bench_empirical_formula.htm";
+  std::string result;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::remove(page.c_str());
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(CalcEmpiricalFormula("C 40.00%;H 6.71%;O 53.29%;180.16", result, page));
+  }
+}
+BENCHMARK(BM_CalcEmpiricalFormula);
+
+}  // namespace
+}  // namespace tavilor
