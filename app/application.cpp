@@ -9,6 +9,7 @@
 #include "application_info.h"
 #include "main_frame.h"
 #include "main_view.h"
+#include "module_catalogue.h"
 #include "module_page.h"
 
 namespace tavilor::app {
@@ -24,6 +25,7 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
       }
       (arg == QLatin1String("--screenshot") ? options.screenshotFile : options.module) = arguments[++i];
     }
+    if (arg == QLatin1String("--list-modules")) options.listModules = true;
     // Anything else is Qt's own (-style, -platform ...) or ignored.
   }
   return options;
@@ -55,9 +57,14 @@ int RunTavilor(int argc, char** argv) {
   CTavilorApp app(argc, argv);
   const StartOptions options = ParseStartOptions(app.arguments());
   if (!options.error.isEmpty()) {
-    std::fprintf(stderr, "tavilor: %s\nusage: tavilor [--screenshot FILE] [--module NAME[/SUB-PAGE]]\n",
+    std::fprintf(stderr, "tavilor: %s\nusage: tavilor [--screenshot FILE] [--module NAME[/SUB-PAGE]] [--list-modules]\n",
                  qPrintable(options.error));
     return 2;
+  }
+
+  if (options.listModules) {
+    for (const ModuleRecord& record : BuildWorkingList(false)) std::printf("%s\n", qPrintable(record.name));
+    return 0;
   }
 
   CMainFrame frame;

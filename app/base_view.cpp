@@ -178,9 +178,11 @@ void CBaseView::UpdateCalculateEnabled() {
   EnableCalculate(InputsReady());
 }
 
-void CBaseView::ShowEngineMessage() {
-  QMessageBox box(QMessageBox::Warning, QString::fromLatin1(tavilor::app::kProductName),
-                  QString::fromLatin1(tavilor::GetEngineMessage()), QMessageBox::Ok, this);
+void CBaseView::ShowEngineMessage() { ShowFormMessage(QString::fromLatin1(tavilor::GetEngineMessage())); }
+
+void CBaseView::ShowFormMessage(const QString& text) {
+  QMessageBox box(QMessageBox::Warning, QString::fromLatin1(tavilor::app::kProductName), text, QMessageBox::Ok,
+                  this);
   box.exec();
 }
 

@@ -78,6 +78,8 @@ class CBaseView : public CModulePage {
   void UpdateCalculateEnabled();
   // The engine's message in a "Tavilor" warning box.
   void ShowEngineMessage();
+  // A form's own prompt in the same kind of box.
+  void ShowFormMessage(const QString& text);
 
   void showEvent(QShowEvent* event) override;
 

@@ -68,9 +68,10 @@ int CContentBar::preferredWidth() const {
 void CContentBar::resizeEvent(QResizeEvent* event) {
   QListWidget::resizeEvent(event);
   if (event->size().width() > 1 && !m_iconsLoaded) loadIcons();
-  // Items as wide as the bar, so labels wrap inside it.
-  const int itemWidth = std::max(40, viewport()->width() - 2 * spacing());
-  setGridSize(QSize(itemWidth, iconSize().height() + 2 * fontMetrics().height() + 12));
+  // Items as wide as the bar, so icons and labels sit centred and wrap inside it.
+  const QSize itemSize(std::max(40, viewport()->width() - 2 * spacing()),
+                       iconSize().height() + 2 * fontMetrics().height() + 12);
+  for (int i = 0; i < count(); ++i) item(i)->setSizeHint(itemSize);
 }
 
 void CContentBar::loadIcons() {
