@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# tavilor-calc's equation entries: the balancer's acceptance equations, its
+# failures, the reader's record and oxidation numbers.
+set -u
+calc="$1"
+failures=0
+checks=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# expect_out ENTRY INPUT EXPECTED-STDOUT
+expect_out() {
+  checks=$((checks + 1))
+  local out
+  out=$("$calc" "$1" "$2" 2>"$work/err")
+  local rc=$?
+  [[ $rc -eq 0 ]] || fail "$1 '$2' exited $rc: $(cat "$work/err")"
+  [[ "$out" == "$3" ]] || fail "$1 '$2' printed '$out', expected '$3'"
+}
+
+# expect_status ENTRY INPUT STATUS-LINE
+expect_status() {
+  checks=$((checks + 1))
+  "$calc" "$1" "$2" >"$work/out" 2>"$work/err"
+  local rc=$?
+  [[ $rc -eq 1 ]] || fail "$1 '$2' exited $rc, expected 1"
+  [[ "$(cat "$work/err")" == "$3" ]] || fail "$1 '$2' said '$(cat "$work/err")', expected '$3'"
+  [[ ! -s "$work/out" ]] || fail "$1 '$2' printed a result on failure"
+}
+
+expect_out BalanceEquation 'H`2` + O`2` = H`2`O' '2H`2` + O`2` = 2H`2`O'
+expect_out BalanceEquation 'Fe + O`2` = Fe`2`O`3`' '4Fe + 3O`2` = 2Fe`2`O`3`'
+expect_out BalanceEquation 'C`3`H`8` + O`2` = CO`2` + H`2`O' 'C`3`H`8` + 5O`2` = 3CO`2` + 4H`2`O'
+expect_out BalanceEquation 'Cu + Ag^+^ = Cu^2+^ + Ag' 'Cu + 2Ag^+^ = Cu^2+^ + 2Ag'
+expect_out BalanceEquation 'H`2` + O`2` = H`2`O + H`2`O`2`' '3H`2` + 2O`2` = 2H`2`O + H`2`O`2`'
+expect_out BalanceEquation 'CaCO`3` = CaO + CO`2`(g)' 'CaCO`3` = CaO + CO`2`(g)'
+expect_out BalanceEquation 'K`4`Fe(CN)`6` + KMnO`4` + H`2`SO`4` = KHSO`4` + Fe`2`(SO`4`)`3` + MnSO`4` + HNO`3` + CO`2` + H`2`O' \
+  '10K`4`Fe(CN)`6` + 122KMnO`4` + 299H`2`SO`4` = 162KHSO`4` + 5Fe`2`(SO`4`)`3` + 122MnSO`4` + 60HNO`3` + 60CO`2` + 188H`2`O'
+expect_out BalanceEquation 'MnO`4`^-^ + H^+^ + e^-^ -> Mn^2+^ + H`2`O' 'MnO`4`^-^ + 8H^+^ + 5e^-^ = Mn^2+^ + 4H`2`O'
+expect_out BalanceEquation 'CuSO`4`.5H`2`O = CuSO`4` + H`2`O' 'CuSO`4`.5H`2`O = CuSO`4` + 5H`2`O'
+
+expect_status BalanceEquation 'H`2`O = H`2`O`2`' 'status 4: Input Error.'
+expect_status BalanceEquation 'H`2` + O`2` H`2`O' 'status 2: Missing element type on one side.'
+expect_status BalanceEquation 'H`2` + O`2`' 'status 2: Missing element type on one side.'
+expect_status BalanceEquation 'Xx + O`2` = XxO' 'status 1: Invalid element symbol entered, try again.'
+expect_status BalanceEquation 'NaOH + HCl + KOH = NaCl + KCl + H`2`O' 'status 3: Sorry, there is no unique solution.'
+expect_status BalanceEquation 'H`2`O`2` + O`2` = H`2`O' 'status 6: Unable to balance your equation.'
+expect_status BalanceEquation "$(printf 'H%.0s' {1..256}) = H" 'status 81: The input is too long.'
+
+expect_out ParseEquation '2H`2` + O`2` --> 2H`2`O' '3 species, 2 reactants, ionic 0
+reactant H2: H 2; charge 0; state none
+reactant O2: O 2; charge 0; state none
+product H2O: H 2, O 1; charge 0; state none'
+expect_out ParseEquation 'Cu^2+^(aq) + 2e^-^ = Cu(s)' '3 species, 2 reactants, ionic 1
+reactant Cu: Cu 1; charge +2; state aq
+reactant e: no element; charge -1; state none
+product Cu: Cu 1; charge 0; state s'
+expect_status ParseEquation 'H2 + O2 = H2O' 'status 4: Input Error.'
+
+expect_out AssignOxidationNumbers 'KMnO`4`;0' 'K +1;Mn +7;O -2'
+expect_out AssignOxidationNumbers 'Cr`2`O`7`;2-' 'Cr +6;O -2'
+expect_out AssignOxidationNumbers 'SO`4`^2-^' 'S +6;O -2'
+expect_out AssignOxidationNumbers 'Pb(C`2`H`3`O`2`)`2`' 'Pb +2;C 0;H +1;O -2'
+expect_out AssignOxidationNumbers 'LiAlH`4`' 'Li +1;Al +3;H -1'
+expect_out AssignOxidationNumbers 'Fe`3`O`4`' 'Fe +2;O -2'
+expect_status AssignOxidationNumbers 'S`8`;1+' 'status 5: Error in the oxidation number.'
+expect_status AssignOxidationNumbers 'H`2`O;x' 'status 21: Illegal formula or number input'
+
+list=$("$calc" --list)
+for entry in BalanceEquation ParseEquation AssignOxidationNumbers; do
+  checks=$((checks + 1))
+  grep -q "$entry" <<<"$list" || fail "--list lacks $entry"
+done
+
+echo "$((checks - failures)) passed, $failures failed"
+[[ $failures -eq 0 ]]
