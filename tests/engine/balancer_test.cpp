@@ -66,6 +66,17 @@ TEST(Balancer, BalancedEquations) {
        "+ "
        "420CO`2` + 660KNO`3` + 223K`2`SO`4` + 1879H`2`O",
        "coefficients in the thousands"},
+      {"K`4`Fe(SCN)`6` + K`2`Cr`2`O`7` + H`2`SO`4` = Fe`2`(SO`4`)`3` + Cr`2`(SO`4`)`3` + CO`2` + H`2`O + "
+       "K`2`SO`4` + "
+       "KNO`3`",
+       "6K`4`Fe(SCN)`6` + 97K`2`Cr`2`O`7` + 355H`2`SO`4` = 3Fe`2`(SO`4`)`3` + 97Cr`2`(SO`4`)`3` + 36CO`2` + "
+       "355H`2`O + 91K`2`SO`4` + 36KNO`3`",
+       "ten species"},
+      {"Pb(N`3`)`2` + Cr(MnO`4`)`2` = Cr`2`O`3` + MnO`2` + Pb`3`O`4` + NO",
+       "15Pb(N`3`)`2` + 44Cr(MnO`4`)`2` = 22Cr`2`O`3` + 88MnO`2` + 5Pb`3`O`4` + 90NO", "large coefficients"},
+      {"Fe(CN)`6`^4-^ + MnO`4`^-^ + H^+^ = Fe^3+^ + Mn^2+^ + NO`3`^-^ + CO`2` + H`2`O",
+       "5Fe(CN)`6`^4-^ + 61MnO`4`^-^ + 188H^+^ = 5Fe^3+^ + 61Mn^2+^ + 30NO`3`^-^ + 30CO`2` + 94H`2`O",
+       "ionic, large coefficients"},
       // Ionic equations: the charge row.
       {"Cu + Ag^+^ = Cu^2+^ + Ag", "Cu + 2Ag^+^ = Cu^2+^ + 2Ag", "charge row"},
       {"Fe^3+^ + Cu = Fe^2+^ + Cu^2+^", "2Fe^3+^ + Cu = 2Fe^2+^ + Cu^2+^", "charge row"},
