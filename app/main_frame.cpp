@@ -326,27 +326,39 @@ void CMainFrame::PreviousModule() {
   if (m_view->currentModule() > 1) m_view->SelectModule(m_view->currentModule() - 1);
 }
 
+WindowPlacement DefaultPlacement(const QSize& screen, const QRect& available, const QSize& wanted) {
+  WindowPlacement placement;
+  if (screen.width() <= 650 && screen.height() <= 500) {
+    placement.maximised = true;
+    placement.geometry = available;
+    return placement;
+  }
+  const QSize size = wanted.boundedTo(available.size());
+  placement.geometry = QRect(QPoint(0, 0), size);
+  placement.geometry.moveCenter(available.center());
+  return placement;
+}
+
 void CMainFrame::ApplyDefaultPlacement() {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  const QSize whole = screen ? screen->size() : area.size();
-  if (whole.width() <= 650 && whole.height() <= 500) {
-    showMaximized();
-    return;
-  }
   // The module area is a form of 524 x 342 dialog units: a quarter of the
   // average character width and an eighth of the line height each.
   const QFontMetrics metrics(font());
-  QSize size(524 * metrics.averageCharWidth() / 4, 342 * metrics.height() / 8);
-  size += QSize(
-      0, menuBar()->sizeHint().height() + m_toolBar->sizeHint().height() + statusBar()->sizeHint().height());
-  size = size.boundedTo(area.size() - QSize(16, 48));
+  QSize wanted(524 * metrics.averageCharWidth() / 4, 342 * metrics.height() / 8);
+  wanted += QSize(0, menuBar()->sizeHint().height() + m_toolBar->sizeHint().height() +
+                         statusBar()->sizeHint().height());
+  // Leave room for the frame that the window system adds around the window.
+  const QSize room = area.size() - QSize(16, 48);
+  const WindowPlacement placement =
+      DefaultPlacement(screen ? screen->size() : area.size(), area, wanted.boundedTo(room));
+  if (placement.maximised) {
+    showMaximized();
+    return;
+  }
   if (isMaximized() || isFullScreen()) showNormal();
-  resize(size);
-  const QRect frame = frameGeometry();
-  const QSize extra =
-      frame.isValid() && frame.size() != QSize(0, 0) ? frame.size() - geometry().size() : QSize();
-  move(area.center() - QPoint((size.width() + extra.width()) / 2, (size.height() + extra.height()) / 2));
+  resize(placement.geometry.size());
+  move(placement.geometry.topLeft());
 }
 
 QPixmap CMainFrame::ModulePicture() const {

@@ -16,6 +16,14 @@ class QPrinter;
 class QSplitter;
 class QToolBar;
 
+// Where the main window goes: maximised when the screen is at most 650 x 500,
+// else `wanted` (kept inside the available area) centred in that area.
+struct WindowPlacement {
+  bool maximised = false;
+  QRect geometry;
+};
+WindowPlacement DefaultPlacement(const QSize& screen, const QRect& available, const QSize& wanted);
+
 class CMainFrame : public QMainWindow {
   Q_OBJECT
 

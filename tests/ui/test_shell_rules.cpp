@@ -10,6 +10,7 @@
 #include "application.h"
 #include "folders.h"
 #include "link_check.h"
+#include "main_frame.h"
 #include "module_catalogue.h"
 #include "page_text.h"
 #include "settings.h"
@@ -231,6 +232,33 @@ class ShellRulesTest : public QObject {
              -16777216);
     // A text where a number is wanted gives the default, not 0.
     QCOMPARE(ReadSettingNumber(QStringLiteral("EQUATION"), QStringLiteral("FILENAME"), 5), 5);
+  }
+
+  void windowPlacement_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("640 x 480 is maximised") << QSize(640, 480) << true;
+    QTest::newRow("650 x 500 is maximised") << QSize(650, 500) << true;
+    QTest::newRow("wider than 650 is not") << QSize(651, 480) << false;
+    QTest::newRow("taller than 500 is not") << QSize(640, 501) << false;
+    QTest::newRow("800 x 600 is not") << QSize(800, 600) << false;
+  }
+
+  void windowPlacement() {
+    QFETCH(QSize, screen);
+    QFETCH(bool, maximised);
+    const QRect available(QPoint(0, 24), screen - QSize(0, 24));
+    const WindowPlacement placement = DefaultPlacement(screen, available, QSize(786, 556));
+    QCOMPARE(placement.maximised, maximised);
+    QVERIFY(available.contains(placement.geometry));
+    if (!maximised) QCOMPARE(placement.geometry.center(), available.center());
+  }
+
+  void placementKeepsTheWantedSizeWhenItFits() {
+    const QRect available(0, 0, 1920, 1050);
+    const WindowPlacement placement = DefaultPlacement(QSize(1920, 1080), available, QSize(786, 556));
+    QCOMPARE(placement.geometry.size(), QSize(786, 556));
+    QCOMPARE(placement.geometry.center(), available.center());
   }
 
   void startOptions() {
