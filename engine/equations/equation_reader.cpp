@@ -217,6 +217,7 @@ void StripCoefficients(MarkedText& text) {
   for (std::size_t i = 0; i < n; ++i) {
     const char c = text.text[i];
     const bool normal = text.kinds[i] != KIND_SUPERSCRIPT;
+    if (!normal && c != 'e') continue;  // a charge: ParseCharges removes it
     // Separators stay: blanking one would join two species or lose the side ("2e = Cu").
     const bool separator = normal && (c == '+' || c == '=' || c == '>' || c == '-');
     if (atStart && !separator && !IsLetter(c) && c != '[' && c != '(') text.text[i] = ' ';
@@ -331,6 +332,10 @@ int ParseSpecies(MarkedText& text, EquationWork& work) {
       if (work.charge[s] != -1) return Fail(4, 4);
       work.speciesText[s] = piece;
       continue;
+    }
+    for (std::size_t k = from; k < end; ++k) {
+      // An electron written against a formula ("Hge", "H.eO") is neither.
+      if (t[k] == 'e' && text.kinds[k] == KIND_SUPERSCRIPT) return Fail(4, 4);
     }
     std::replace(piece.begin(), piece.end(), '*', '.');
     int state = kStateNone;

@@ -125,6 +125,7 @@ TEST(EquationReader, Failures) {
       {"Ca() = Ca", 4, "empty group"},
       {"Ca(`2`OH) = Ca", 4, "a number before the group's first element"},
       {"H`2`x = H", 4, "a lower-case letter after a digit"},
+      {"Hge = Hg", 4, "an electron stuck to a formula"},
       {"+ H`2` = H`2`", 4, "leading separator makes an empty species"},
       {"", 4, "empty equation"},
       {"   ", 4, "blanks only"},
