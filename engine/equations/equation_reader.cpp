@@ -25,6 +25,11 @@ char ToLower(char c) {
   return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Wizard step texts add a highlight bit to the kind; it does not change what the character is.
+int BaseKind(int kind) {
+  return kind & ~KIND_HIGHLIGHT;
+}
+
 // Characters that separate species (and the two sides).
 bool IsSeparator(char c) {
   return c == '+' || c == '=' || c == '-' || c == '>' || c == '<';
@@ -216,7 +221,7 @@ void StripCoefficients(MarkedText& text) {
   const std::size_t n = std::min(text.text.size(), text.kinds.size());
   for (std::size_t i = 0; i < n; ++i) {
     const char c = text.text[i];
-    const bool normal = text.kinds[i] != KIND_SUPERSCRIPT;
+    const bool normal = BaseKind(text.kinds[i]) != KIND_SUPERSCRIPT;
     if (!normal && c != 'e') continue;  // a charge: ParseCharges removes it
     // Separators stay: blanking one would join two species or lose the side ("2e = Cu").
     const bool separator = normal && (c == '+' || c == '=' || c == '>' || c == '-');
@@ -244,7 +249,7 @@ void ParseCharges(MarkedText& text, std::array<int, kMaxSpecies>& charge) {
   const std::size_t n = std::min(text.text.size(), text.kinds.size());
   for (std::size_t i = 0; i < n; ++i) {
     const char c = text.text[i];
-    if (text.kinds[i] != KIND_SUPERSCRIPT) {
+    if (BaseKind(text.kinds[i]) != KIND_SUPERSCRIPT) {
       // The slot follows the species split: one step per run of separators,
       // blanks ignored, so "->", "==>", "A - B" and "A + + B" all stay aligned.
       if (c == ' ') continue;
@@ -257,7 +262,7 @@ void ParseCharges(MarkedText& text, std::array<int, kMaxSpecies>& charge) {
     int& q = charge[slot];
     if (c != 'e') {
       text.text[i] = ' ';
-    } else if (i + 1 == n || text.kinds[i + 1] != KIND_SUPERSCRIPT) {
+    } else if (i + 1 == n || BaseKind(text.kinds[i + 1]) != KIND_SUPERSCRIPT) {
       q = -1;  // an electron written without its sign
     }
     if (IsDigit(c)) {
@@ -293,7 +298,7 @@ int ParseSpecies(MarkedText& text, EquationWork& work) {
   for (std::size_t i = 0; i < n; ++i) {
     const char c = t[i];
     if (!IsAllowed(c)) return Fail(4, 4);
-    if (IsDigit(c) && text.kinds[i] == KIND_NORMAL) {
+    if (IsDigit(c) && BaseKind(text.kinds[i]) == KIND_NORMAL) {
       // Normal-size digits are hydrate counts only (CuSO4.5H2O, CuSO4.10H2O).
       const bool afterDot = i > 0 && (t[i - 1] == '.' || t[i - 1] == '*');
       const bool beforeWater = i + 1 < n && (t[i + 1] == '(' || t[i + 1] == 'H');
@@ -304,7 +309,7 @@ int ParseSpecies(MarkedText& text, EquationWork& work) {
   // The reactant side ends at the first "=" or normal-size "-".
   std::size_t sideEnd = n;
   for (std::size_t i = 0; i < n; ++i) {
-    if (t[i] == '=' || (t[i] == '-' && text.kinds[i] == KIND_NORMAL)) {
+    if (t[i] == '=' || (t[i] == '-' && BaseKind(text.kinds[i]) == KIND_NORMAL)) {
       sideEnd = i;
       break;
     }
@@ -327,7 +332,7 @@ int ParseSpecies(MarkedText& text, EquationWork& work) {
     std::size_t from = start;
     while (from < end && IsDigit(t[from])) ++from;  // a coefficient left in front
     std::string piece = t.substr(from, end - from);
-    if (piece == "e" && text.kinds[from] == KIND_SUPERSCRIPT) {
+    if (piece == "e" && BaseKind(text.kinds[from]) == KIND_SUPERSCRIPT) {
       // A free electron: no element, the charge balances it.
       if (work.charge[s] != -1) return Fail(4, 4);
       work.speciesText[s] = piece;
@@ -335,7 +340,7 @@ int ParseSpecies(MarkedText& text, EquationWork& work) {
     }
     for (std::size_t k = from; k < end; ++k) {
       // An electron written against a formula ("Hge", "H.eO") is neither.
-      if (t[k] == 'e' && text.kinds[k] == KIND_SUPERSCRIPT) return Fail(4, 4);
+      if (t[k] == 'e' && BaseKind(text.kinds[k]) == KIND_SUPERSCRIPT) return Fail(4, 4);
     }
     std::replace(piece.begin(), piece.end(), '*', '.');
     int state = kStateNone;
@@ -390,7 +395,8 @@ int ReadEquation(MarkedText text, EquationWork& work, bool markElectrons) {
   if (markElectrons) MarkElectrons(text);
   work.charge.fill(0);
   work.ionic = 0;
-  if (std::find(text.kinds.begin(), text.kinds.end(), KIND_SUPERSCRIPT) != text.kinds.end()) {
+  if (std::any_of(text.kinds.begin(), text.kinds.end(),
+                  [](int k) { return BaseKind(k) == KIND_SUPERSCRIPT; })) {
     work.ionic = 1;
     ParseCharges(text, work.charge);
   }

@@ -139,6 +139,19 @@ TEST(EquationReader, Failures) {
   }
 }
 
+TEST(EquationReader, HighlightedKindsReadTheSame) {
+  // Wizard step texts carry a highlight bit on the kinds.
+  for (const char* marked : {"Cu + 2Ag^+^ - Cu^2+^ + 2Ag", "CuSO`4`.5H`2`O = Cu^2+^ + 2e", "C2H`6` = C"}) {
+    MarkedText highlighted = MarkupToKinds(marked);
+    for (int& kind : highlighted.kinds) kind |= KIND_HIGHLIGHT;
+    EquationWork plain;
+    EquationWork marked16;
+    ASSERT_EQ(Read(marked, plain), 0) << marked;
+    ASSERT_EQ(ReadEquation(highlighted, marked16), 0) << marked;
+    EXPECT_EQ(Describe(marked16), Describe(plain)) << marked;
+  }
+}
+
 TEST(EquationReader, ElectronNeedsMarking) {
   // Without MarkElectrons a lone e is a species without elements.
   EquationWork w;
