@@ -57,8 +57,10 @@ int RunTavilor(int argc, char** argv) {
   CTavilorApp app(argc, argv);
   const StartOptions options = ParseStartOptions(app.arguments());
   if (!options.error.isEmpty()) {
-    std::fprintf(stderr, "tavilor: %s\nusage: tavilor [--screenshot FILE] [--module NAME[/SUB-PAGE]] [--list-modules]\n",
-                 qPrintable(options.error));
+    std::fprintf(
+        stderr,
+        "tavilor: %s\nusage: tavilor [--screenshot FILE] [--module NAME[/SUB-PAGE]] [--list-modules]\n",
+        qPrintable(options.error));
     return 2;
   }
 

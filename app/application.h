@@ -8,10 +8,10 @@
 namespace tavilor::app {
 
 struct StartOptions {
-  QString screenshotFile;  // --screenshot FILE
-  QString module;          // --module NAME (or NAME/SUB-PAGE)
+  QString screenshotFile;    // --screenshot FILE
+  QString module;            // --module NAME (or NAME/SUB-PAGE)
   bool listModules = false;  // --list-modules: print the module names and exit
-  QString error;           // a usage problem, empty when none
+  QString error;             // a usage problem, empty when none
 };
 StartOptions ParseStartOptions(const QStringList& arguments);
 

@@ -178,11 +178,13 @@ void CBaseView::UpdateCalculateEnabled() {
   EnableCalculate(InputsReady());
 }
 
-void CBaseView::ShowEngineMessage() { ShowFormMessage(QString::fromLatin1(tavilor::GetEngineMessage())); }
+void CBaseView::ShowEngineMessage() {
+  ShowFormMessage(QString::fromLatin1(tavilor::GetEngineMessage()));
+}
 
 void CBaseView::ShowFormMessage(const QString& text) {
-  QMessageBox box(QMessageBox::Warning, QString::fromLatin1(tavilor::app::kProductName), text, QMessageBox::Ok,
-                  this);
+  QMessageBox box(QMessageBox::Warning, QString::fromLatin1(tavilor::app::kProductName), text,
+                  QMessageBox::Ok, this);
   box.exec();
 }
 

@@ -346,8 +346,8 @@ void CMainFrame::ApplyDefaultPlacement() {
   // average character width and an eighth of the line height each.
   const QFontMetrics metrics(font());
   QSize wanted(524 * metrics.averageCharWidth() / 4, 342 * metrics.height() / 8);
-  wanted += QSize(0, menuBar()->sizeHint().height() + m_toolBar->sizeHint().height() +
-                         statusBar()->sizeHint().height());
+  wanted += QSize(
+      0, menuBar()->sizeHint().height() + m_toolBar->sizeHint().height() + statusBar()->sizeHint().height());
   // Leave room for the frame that the window system adds around the window.
   const QSize room = area.size() - QSize(16, 48);
   const WindowPlacement placement =

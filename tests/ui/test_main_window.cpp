@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QtTest>
@@ -266,6 +269,44 @@ class MainWindowTest : public QObject {
     const QStringList hits = window->search(QStringLiteral("MOLECULAR weight"));
     QVERIFY(hits.contains(QStringLiteral("mole_weight.htm")));
     QVERIFY(window->search(QStringLiteral("molecular zzqxv")).isEmpty());
+  }
+
+  // Send hands the picture to xdg-email; without it, it offers to save instead.
+  void sendMailsThePicture() {
+    QTemporaryDir bin;
+    const QString log = bin.filePath(QStringLiteral("args.txt"));
+    WriteFile(bin.filePath(QStringLiteral("xdg-email")),
+              "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " + log.toUtf8() + "\n");
+    QFile::setPermissions(bin.filePath(QStringLiteral("xdg-email")),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8());
+
+    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Mole Weight")));
+    m_frame->command("actionSend")->trigger();
+    QTRY_VERIFY(QFileInfo(log).size() > 0);
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList args = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(args.size(), 4);
+    QCOMPARE(args[0], QStringLiteral("--subject"));
+    QCOMPARE(args[1], QStringLiteral("The Mole and Molecular Weight Screen Capture"));
+    QCOMPARE(args[2], QStringLiteral("--attach"));
+    QVERIFY(args[3].endsWith(QStringLiteral("/Tavilor.png")));
+    QVERIFY(!QImage(args[3]).isNull());
+
+    // No mail program at all: the user is offered to save the picture.
+    QFile::remove(bin.filePath(QStringLiteral("xdg-email")));
+    QString asked;
+    QTimer::singleShot(0, [&asked] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        asked = box->text();
+        box->button(QMessageBox::No)->click();
+      }
+    });
+    m_frame->command("actionSend")->trigger();
+    qputenv("PATH", path);
+    QVERIFY2(asked.contains(QStringLiteral("Save the picture")), qPrintable(asked));
   }
 
   void modulePicture() {
