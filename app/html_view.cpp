@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -154,6 +155,16 @@ void CWebBrowserCtrl::SaveAs() {
   if (!QFile::copy(m_shownPath, target)) {
     QMessageBox::warning(this, QString::fromLatin1(tavilor::app::kProductName),
                          tr("Could not save the page as %1.").arg(QDir::toNativeSeparators(target)));
+  }
+}
+
+void CWebBrowserCtrl::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::ZoomIn)) {
+    zoomIn(1);
+  } else if (event->matches(QKeySequence::ZoomOut)) {
+    zoomOut(1);
+  } else {
+    QTextBrowser::keyPressEvent(event);
   }
 }
 

@@ -38,6 +38,7 @@ class CWebBrowserCtrl : public QTextBrowser {
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool loadFile(const QString& path, const QString& fragment = {});
