@@ -127,6 +127,8 @@ TEST(Balancer, Failures) {
        "more than two degrees of freedom"},
       {"H`2` + H`2`O = O`2`", 2, "Missing element type on one side.", "H only among the reactants"},
       {"H`2` + O`2` = H`2` + O`2`", 3, "Sorry, there is no unique solution.", "identity"},
+      {"O`2` + N`2`O`4` = N`2`O`4`", 6, "Unable to balance your equation.",
+       "the first species takes part in no solution"},
       {"H`2`O`2` + O`2` = H`2`O", 6, "Unable to balance your equation.",
        "the only solution needs a negative O2"},
       {"KMnO`4` + H`2`O`2` + H`2`SO`4` = K`2`SO`4` + MnSO`4` + O`2` + H`2`O", 6,
