@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include "forms/formula_view.h"
+#include "forms/weight_view.h"
 #include "html_pages.h"
 #include "tab_view.h"
 
@@ -29,6 +31,8 @@ SubPageMaker MakeSubPage() {
 const QHash<QString, ModuleMaker>& ModuleViews() {
   static const QHash<QString, ModuleMaker> views = {
       {QStringLiteral("CFrontView"), MakeModule<CFrontView>()},
+      {QStringLiteral("CWeightView"), MakeModule<CWeightView>()},
+      {QStringLiteral("CFormulaView"), MakeModule<CFormulaView>()},
   };
   return views;
 }

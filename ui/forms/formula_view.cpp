@@ -1,0 +1,147 @@
+#include "forms/formula_view.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "forms/form_fields.h"
+#include "widgets/super_edit.h"
+
+using tavilor::EmpiricalUnit;
+using tavilor::ui::MakeResultField;
+using tavilor::ui::ShowResult;
+
+namespace {
+constexpr int kInitialRows = 6;
+}  // namespace
+
+CFormulaView::CFormulaView(const tavilor::app::ModuleRecord& module, QWidget* parent)
+    : CBaseView(module, nullptr, parent) {
+  auto* columns = new QHBoxLayout(formArea());
+
+  auto* inputSide = new QVBoxLayout;
+  m_list = new QTableWidget(kInitialRows, 2, formArea());
+  m_list->setHorizontalHeaderLabels({tr("Element"), tr("Weight (%)")});
+  m_list->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  m_list->verticalHeader()->setVisible(false);
+  m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_list->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  inputSide->addWidget(m_list, 1);
+
+  auto* rowButtons = new QHBoxLayout;
+  auto* add = new QPushButton(tr("&Add Row"), formArea());
+  auto* remove = new QPushButton(tr("De&lete Row"), formArea());
+  for (QPushButton* b : {add, remove}) b->setAutoDefault(false);
+  rowButtons->addWidget(add);
+  rowButtons->addWidget(remove);
+  rowButtons->addStretch(1);
+  inputSide->addLayout(rowButtons);
+
+  auto* unitRow = new QHBoxLayout;
+  m_units = new QButtonGroup(this);
+  const char* unitNames[] = {"%", "Grams", "Moles"};
+  for (int i = 0; i < 3; ++i) {
+    auto* button = new QRadioButton(tr(unitNames[i]), formArea());
+    m_units->addButton(button, i);
+    unitRow->addWidget(button);
+  }
+  m_units->button(0)->setChecked(true);
+  unitRow->addStretch(1);
+  inputSide->addLayout(unitRow);
+  columns->addLayout(inputSide, 1);
+
+  auto* fields = new QFormLayout;
+  m_molecularWeight = new QLineEdit(formArea());
+  m_molecularWeight->setPlaceholderText(tr("optional"));
+  fields->addRow(tr("Molecular weight (g/mol):"), m_molecularWeight);
+  m_empirical = MakeResultField(formArea());
+  m_empiricalWeight = MakeResultField(formArea());
+  m_molecular = MakeResultField(formArea());
+  m_molecularWeightOut = MakeResultField(formArea());
+  fields->addRow(tr("Empirical Formula:"), m_empirical);
+  fields->addRow(tr("Empirical Weight:"), m_empiricalWeight);
+  fields->addRow(tr("Molecular Formula:"), m_molecular);
+  fields->addRow(tr("Molecular Weight:"), m_molecularWeightOut);
+  columns->addLayout(fields, 1);
+
+  connect(m_units, &QButtonGroup::idClicked, this, [this](int unit) { UnitChanged(unit); });
+  connect(add, &QPushButton::clicked, this, [this] { AddRow(); });
+  connect(remove, &QPushButton::clicked, this, [this] { DeleteRow(); });
+  WatchInput(m_molecularWeight);
+  setFocusProxy(m_list);
+}
+
+void CFormulaView::UnitChanged(int unit) {
+  static const char* const kTitles[] = {"Percentage (%)", "Mass", "Moles"};
+  m_list->setHorizontalHeaderItem(1, new QTableWidgetItem(tr(kTitles[unit])));
+}
+
+void CFormulaView::AddRow() {
+  const int row = m_list->currentRow() >= 0 ? m_list->currentRow() + 1 : m_list->rowCount();
+  m_list->insertRow(row);
+  m_list->setCurrentCell(row, 0);
+  m_list->editItem(m_list->item(row, 0));
+}
+
+void CFormulaView::DeleteRow() {
+  const int row = m_list->currentRow();
+  if (row >= 0) m_list->removeRow(row);
+}
+
+void CFormulaView::ResetInputs() {
+  m_list->clearContents();
+  m_list->setRowCount(kInitialRows);
+  m_molecularWeight->clear();
+}
+
+void CFormulaView::ClearOutputs() {
+  for (CSuperEdit* field : {m_empirical, m_empiricalWeight, m_molecular, m_molecularWeightOut}) field->clear();
+}
+
+std::vector<tavilor::EmpiricalRow> CFormulaView::inputRows() const {
+  auto cell = [this](int row, int column) {
+    const QTableWidgetItem* item = m_list->item(row, column);
+    return item ? item->text().trimmed().toStdString() : std::string();
+  };
+  std::vector<tavilor::EmpiricalRow> rows;
+  for (int r = 0; r < m_list->rowCount(); ++r) {
+    tavilor::EmpiricalRow row{cell(r, 0), cell(r, 1)};
+    if (row.element.empty() && row.value.empty()) break;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void CFormulaView::Calculate() {
+  m_list->setCurrentIndex(QModelIndex());  // commits a cell still being edited
+  if (inputRows().empty()) {
+    ShowFormMessage(tr("You must enter at least one row of input data."));
+    m_list->setFocus();
+    return;
+  }
+  CBaseView::Calculate();
+}
+
+int CFormulaView::CallEngine(const std::string& pagePath) {
+  const auto unit = static_cast<EmpiricalUnit>(std::max(0, m_units->checkedId()));
+  const std::string input =
+      tavilor::EmpiricalFormulaInput(inputRows(), unit, m_molecularWeight->text().trimmed().toStdString());
+  std::string result;
+  const int code = tavilor::CalcEmpiricalFormula(input, result, pagePath);
+  if (code != 0) return code;
+  m_result = tavilor::SplitEmpiricalFormulaResult(result);
+  return 0;
+}
+
+void CFormulaView::ShowOutputs() {
+  ShowResult(m_empirical, m_result.empiricalFormula);
+  ShowResult(m_empiricalWeight, m_result.empiricalWeight);
+  ShowResult(m_molecular, m_result.molecularFormula);
+  ShowResult(m_molecularWeightOut, m_result.molecularWeight);
+}

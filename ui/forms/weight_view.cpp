@@ -1,0 +1,92 @@
+#include "forms/weight_view.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "forms/form_fields.h"
+#include "widgets/super_edit.h"
+
+using tavilor::ui::MakeFormulaInput;
+using tavilor::ui::MakeResultField;
+using tavilor::ui::ShowResult;
+
+CWeightView::CWeightView(const tavilor::app::ModuleRecord& module, QWidget* parent) : CBaseView(module, nullptr, parent) {
+  auto* layout = new QFormLayout(formArea());
+  m_formula = MakeFormulaInput(formArea());
+  layout->addRow(tr("Formula:"), m_formula);
+
+  auto* amountRow = new QHBoxLayout;
+  m_amount = new QLineEdit(formArea());
+  m_amount->setPlaceholderText(tr("optional"));
+  m_unit = new QComboBox(formArea());
+  m_unit->addItems({QStringLiteral("g"), QStringLiteral("mol"), QStringLiteral("num")});
+  amountRow->addWidget(m_amount, 1);
+  amountRow->addWidget(m_unit);
+  layout->addRow(tr("Amount:"), amountRow);
+
+  m_weight = MakeResultField(formArea());
+  m_mass = MakeResultField(formArea());
+  m_moles = MakeResultField(formArea());
+  m_molecules = MakeResultField(formArea());
+  layout->addRow(tr("Molecular Weight (g/mol):"), m_weight);
+  layout->addRow(tr("Mass (grams):"), m_mass);
+  layout->addRow(tr("Moles:"), m_moles);
+  layout->addRow(tr("Number of Molecules:"), m_molecules);
+
+  AttachFormulaEdit(m_formula);
+  WatchInput(m_amount);
+  setFocusProxy(m_formula);
+}
+
+void CWeightView::ResetInputs() {
+  m_amount->clear();
+  m_formula->clear();
+}
+
+void CWeightView::ClearOutputs() {
+  for (CSuperEdit* field : {m_weight, m_mass, m_moles, m_molecules}) field->clear();
+  resultList()->clear();
+}
+
+void CWeightView::SetupResultColumns() {
+  QTreeWidget* list = resultList();
+  list->setHeaderLabels({tr("Number"), tr("Symbol"), tr("Weight"), tr("Percentage")});
+  list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+int CWeightView::CallEngine(const std::string& pagePath) {
+  static const tavilor::AmountUnit kUnits[] = {tavilor::AmountUnit::kGrams, tavilor::AmountUnit::kMoles,
+                                                tavilor::AmountUnit::kMolecules};
+  const tavilor::MarkedText formula = m_formula->content();
+  const std::string input = tavilor::MolecularWeightInput(formula.text, m_amount->text().toStdString(),
+                                                          kUnits[std::max(0, m_unit->currentIndex())]);
+  std::string result;
+  const int code = tavilor::CalcMolecularWeight(input, formula.kinds, result, pagePath);
+  if (code != 0) return code;
+  m_result = tavilor::SplitMolecularWeightResult(result);
+  return 0;
+}
+
+void CWeightView::ShowOutputs() {
+  ShowResult(m_weight, m_result.weight);
+  ShowResult(m_mass, m_result.mass);
+  ShowResult(m_moles, m_result.moles);
+  ShowResult(m_molecules, m_result.molecules);
+}
+
+void CWeightView::FillResultList() {
+  QTreeWidget* list = resultList();
+  list->clear();
+  for (const auto& row : m_result.rows) {
+    auto* item = new QTreeWidgetItem(list);
+    item->setText(0, QString::fromStdString(row.atoms));
+    item->setText(1, QString::fromStdString(row.symbol));
+    item->setText(2, QString::fromStdString(row.weight));
+    item->setText(3, QString::fromStdString(row.percentage));
+    for (int c : {0, 2, 3}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+  }
+}
