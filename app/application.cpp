@@ -43,10 +43,10 @@ void InstallFontSubstitutions() {
 
 namespace {
 
-bool SelectStartModule(CMainView* view, const QString& spec) {
-  const qsizetype slash = spec.indexOf(u'/');
-  const QString module = slash < 0 ? spec : spec.left(slash);
-  const QString subPage = slash < 0 ? QString() : spec.mid(slash + 1);
+bool SelectStartModule(CMainView* view, const QString& moduleArg) {
+  const qsizetype slash = moduleArg.indexOf(u'/');
+  const QString module = slash < 0 ? moduleArg : moduleArg.left(slash);
+  const QString subPage = slash < 0 ? QString() : moduleArg.mid(slash + 1);
   if (!view->SelectModuleByName(module)) return false;
   return subPage.isEmpty() || view->currentPage()->selectSubPage(subPage);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "notation/ascii.h"
 #include "equations/oxidation_numbers.h"
 #include "notation/element_table.h"
 #include "pages/engine_status.h"
@@ -275,9 +276,6 @@ void AppendCharge(int charge, MarkedText& out) {
   out.push_back(charge < 0 ? '-' : '+', KIND_SUPERSCRIPT);
 }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 }  // namespace
 

@@ -2,28 +2,13 @@
 
 #include <algorithm>
 
+#include "notation/ascii.h"
 #include "notation/element_table.h"
 #include "pages/engine_status.h"
 
 namespace tavilor {
 namespace {
 
-// ASCII only: the text may hold any byte, and <cctype> is undefined for negative chars.
-bool IsUpper(char c) {
-  return c >= 'A' && c <= 'Z';
-}
-bool IsLower(char c) {
-  return c >= 'a' && c <= 'z';
-}
-bool IsLetter(char c) {
-  return IsUpper(c) || IsLower(c);
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-char ToLower(char c) {
-  return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Wizard step texts add a highlight bit to the kind; it does not change what the character is.
 int BaseKind(int kind) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "notation/ascii.h"
 #include "notation/element_table.h"
 #include "notation/formula_parser.h"
 #include "notation/marked_text.h"
@@ -31,15 +32,6 @@ struct Row {
   long long subscript = 0;
 };
 
-bool IsUpper(char c) {
-  return c >= 'A' && c <= 'Z';
-}
-bool IsLower(char c) {
-  return c >= 'a' && c <= 'z';
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);

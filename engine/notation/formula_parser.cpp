@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "notation/ascii.h"
 #include "notation/element_table.h"
 #include "pages/engine_status.h"
 #include "pages/number_rules.h"
@@ -13,18 +14,6 @@ constexpr int kStatusBadSymbol = 1;
 constexpr int kStatusBadFormulaChar = 11;
 constexpr int kStatusBadFormula = 21;
 
-bool IsUpper(char c) {
-  return c >= 'A' && c <= 'Z';
-}
-bool IsLower(char c) {
-  return c >= 'a' && c <= 'z';
-}
-bool IsLetter(char c) {
-  return IsUpper(c) || IsLower(c);
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 bool IsHydrateDot(char c) {
   return c == '.' || c == '*';
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "notation/ascii.h"
 #include "notation/element_table.h"
 #include "notation/formula_parser.h"
 #include "notation/marked_text.h"
@@ -16,9 +17,6 @@ constexpr std::size_t kMaxAmountLength = 255;
 
 enum class Quantity { kNone, kMass, kMoles, kMolecules };
 
-bool IsLetter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 int BaseKind(std::span<const int> kinds, std::size_t i) {
   return i < kinds.size() ? kinds[i] & ~KIND_HIGHLIGHT : KIND_NORMAL;

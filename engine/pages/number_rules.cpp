@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "notation/ascii.h"
 #include "notation/marked_text.h"
 #include "pages/engine_status.h"
 #include "pages/solution_page.h"
@@ -30,19 +31,16 @@ constexpr int kDecimalDigits = 15;
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 bool IsSign(char c) {
   return c == '+' || c == '-';
 }
 // Bytes above 127 count as letters so that a unit such as "°C" in UTF-8 ends
 // the number part like any other unit.
-bool IsLetter(char c) {
+bool IsUnitLetter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
 }
 bool IsUnitChar(char c) {
-  return IsLetter(c) || c == '/';
+  return IsUnitLetter(c) || c == '/';
 }
 char Lower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -160,7 +158,7 @@ int CountSigFigsCore(std::string_view s) {
   int trailingZeros = 0;  // zeros at the end of the counted digits
   bool started = false;
   for (char c : s) {
-    if (IsLetter(c)) break;
+    if (IsUnitLetter(c)) break;
     if (!started) {
       if (c == '0' || c == '.') continue;
       started = true;
@@ -330,7 +328,7 @@ int CheckNumberLetters(std::string& text) {
   if (text.size() > kNumberTextLimit) return Fail(1, kStatusInputTooLong);
   RemoveBlanks(text);
   for (char c : text) {
-    if (IsLetter(c) && c != 'E' && c != 'e' && c != 'X' && c != 'x') return Fail(1, kStatusLetterInNumber);
+    if (IsUnitLetter(c) && c != 'E' && c != 'e' && c != 'X' && c != 'x') return Fail(1, kStatusLetterInNumber);
   }
   return 0;
 }
@@ -424,7 +422,7 @@ void MarkZeroBeforeUnit(std::string& field) {
       digits = true;
       continue;
     }
-    if (!IsLetter(c)) continue;
+    if (!IsUnitLetter(c)) continue;
     // An exponent letter means the number has no unit-adjacent zeros to mark.
     if (digits && (c == 'e' || c == 'E') && i + 1 < field.size() &&
         (IsDigit(field[i + 1]) || IsSign(field[i + 1])))
