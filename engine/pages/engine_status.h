@@ -6,8 +6,8 @@
 
 namespace tavilor {
 
-// Indices 0..79 are the classic table; later indices report faults that the
-// classic engine could only answer by ending the process or overflowing a buffer.
+// Indices 80 and on report faults that must never end the process or
+// overflow a buffer: an unwritable page and input beyond a fixed limit.
 enum : int {
   kStatusPageNotWritten = 80,  // the solution page file could not be written
   kStatusInputTooLong = 81,    // an input exceeds one of the engine's fixed limits

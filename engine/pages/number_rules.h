@@ -30,9 +30,9 @@ void RemoveBlanks(std::string& text);
 
 // Number syntax of a number text, optionally followed by a unit: a sign only
 // first or right after the exponent letter, a point after the exponent letter
-// is status 38, and (stricter than the classic rule) a second point, a comma
-// or any other stray character in the number part is status 40. Removes
-// blanks in place. Returns 0 or 1 after recording the status.
+// is status 38, and a second point, a comma or any other stray character in
+// the number part is status 40, so a leading part never passes for the whole.
+// Removes blanks in place. Returns 0 or 1 after recording the status.
 int CheckNumberSyntax(std::string& text);
 
 // Any letter other than E, X, e, x is status 17. Removes blanks in place.
