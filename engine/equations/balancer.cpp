@@ -276,7 +276,6 @@ void AppendCharge(int charge, MarkedText& out) {
   out.push_back(charge < 0 ? '-' : '+', KIND_SUPERSCRIPT);
 }
 
-
 }  // namespace
 
 int BuildElementMatrix(EquationWork& work, ElementMatrix& matrix) {

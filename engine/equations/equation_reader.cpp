@@ -9,12 +9,6 @@
 namespace tavilor {
 namespace {
 
-
-// Wizard step texts add a highlight bit to the kind; it does not change what the character is.
-int BaseKind(int kind) {
-  return kind & ~KIND_HIGHLIGHT;
-}
-
 // Characters that separate species (and the two sides).
 bool IsSeparator(char c) {
   return c == '+' || c == '=' || c == '-' || c == '>' || c == '<';

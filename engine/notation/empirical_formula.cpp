@@ -32,7 +32,6 @@ struct Row {
   long long subscript = 0;
 };
 
-
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -192,9 +191,7 @@ int CalcEmpiricalFormula(std::string_view input, std::string& result, const std:
   result.clear();
   std::vector<std::string_view> fields;
   while (!input.empty()) {
-    const std::size_t end = input.find(';');
-    const std::string_view field = Trim(input.substr(0, end));
-    input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+    const std::string_view field = Trim(TakeField(input, ';'));
     if (field.size() > kMaxFieldLength) return Fail(1, kStatusInputTooLong);
     if (!field.empty()) fields.push_back(field);
   }
@@ -331,9 +328,7 @@ EmpiricalFormulaFields SplitEmpiricalFormulaResult(std::string_view result) {
                           &out.molecularWeight};
   for (auto* part : parts) {
     if (result.empty()) break;
-    const std::size_t end = result.find(';');
-    *part = result.substr(0, end);
-    result = end == std::string_view::npos ? std::string_view() : result.substr(end + 1);
+    *part = TakeField(result, ';');
   }
   return out;
 }

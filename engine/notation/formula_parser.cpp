@@ -20,10 +20,6 @@ bool IsHydrateDot(char c) {
 
 // Wizard step texts add a highlight bit to the kind; it does not change what
 // the character is.
-int BaseKind(std::span<const int> kinds, std::size_t i) {
-  return i < kinds.size() ? kinds[i] & ~KIND_HIGHLIGHT : KIND_NORMAL;
-}
-
 struct Occurrence {
   char first;
   char second;
@@ -47,7 +43,7 @@ std::string FormulaTextFromKinds(std::string_view text, std::span<const int> kin
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (BaseKind(kinds, i) == KIND_SUPERSCRIPT) continue;  // the charge weighs nothing
+    if (BaseKindAt(kinds, i) == KIND_SUPERSCRIPT) continue;  // the charge weighs nothing
     out.push_back(text[i]);
   }
   return out;
@@ -60,7 +56,7 @@ std::string FormulaTextFromMarkup(std::string_view marked) {
 
 int CheckFormulaChars(std::string_view text, std::span<const int> kinds) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const int kind = BaseKind(kinds, i);
+    const int kind = BaseKindAt(kinds, i);
     if (kind == KIND_SUPERSCRIPT) continue;
     const char c = text[i];
     if (IsLetter(c)) continue;

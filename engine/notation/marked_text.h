@@ -15,6 +15,13 @@ inline constexpr int KIND_SUPERSCRIPT = 2;
 inline constexpr int KIND_NORMAL = 4;
 inline constexpr int KIND_HIGHLIGHT = 16;  // added to a base kind in wizard step texts
 
+// The kind without the highlight bit.
+constexpr int BaseKind(int kind) { return kind & ~KIND_HIGHLIGHT; }
+// The base kind of character `i`; KIND_NORMAL past the end of `kinds`.
+constexpr int BaseKindAt(std::span<const int> kinds, std::size_t i) {
+  return i < kinds.size() ? BaseKind(kinds[i]) : KIND_NORMAL;
+}
+
 // Longest text of a MarkedText and of a LongMarkedText (characters, markers removed).
 inline constexpr std::size_t kMarkedTextLimit = 255;
 inline constexpr std::size_t kLongMarkedTextLimit = 4095;
@@ -68,5 +75,14 @@ MarkedText NumberToKinds(std::string_view number);
 
 // Escapes text typed by the user before it goes into a page.
 std::string HtmlEscape(std::string_view text);
+
+// Takes the text up to the next `separator` off the front of `rest` (the
+// separator goes with it); the last field is whatever remains.
+constexpr std::string_view TakeField(std::string_view& rest, char separator) {
+  const std::size_t end = rest.find(separator);
+  const std::string_view field = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  return field;
+}
 
 }  // namespace tavilor

@@ -17,11 +17,6 @@ constexpr std::size_t kMaxAmountLength = 255;
 
 enum class Quantity { kNone, kMass, kMoles, kMolecules };
 
-
-int BaseKind(std::span<const int> kinds, std::size_t i) {
-  return i < kinds.size() ? kinds[i] & ~KIND_HIGHLIGHT : KIND_NORMAL;
-}
-
 struct ElementLine {
   const FormulaElement* element;
   const ElementRecord* record;
@@ -151,7 +146,7 @@ int CalcMolecularWeight(std::string_view formulaAndAmount, std::span<const int> 
     return Fail(1, kStatusInputTooLong);
 
   for (std::size_t i = 0; i < formulaPart.size(); ++i) {
-    const int kind = BaseKind(kinds, i);
+    const int kind = BaseKindAt(kinds, i);
     if ((kind == KIND_SUBSCRIPT || kind == KIND_SUPERSCRIPT) && IsLetter(formulaPart[i])) return Fail(4, 21);
   }
 
@@ -275,9 +270,7 @@ MolecularWeightFields SplitMolecularWeightResult(std::string_view result) {
   std::vector<std::string_view> amounts;
   bool first = true;
   while (!result.empty()) {
-    const std::size_t end = result.find(';');
-    const std::string_view field = result.substr(0, end);
-    result = end == std::string_view::npos ? std::string_view() : result.substr(end + 1);
+    const std::string_view field = TakeField(result, ';');
     if (first) {
       out.weight = field;
       first = false;
@@ -285,11 +278,7 @@ MolecularWeightFields SplitMolecularWeightResult(std::string_view result) {
       MolecularWeightRow row;
       std::string* parts[] = {&row.atoms, &row.symbol, &row.weight, &row.percentage};
       std::string_view rest = field;
-      for (auto* part : parts) {
-        const std::size_t comma = rest.find(',');
-        *part = rest.substr(0, comma);
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-      }
+      for (auto* part : parts) *part = TakeField(rest, ',');
       while (!row.symbol.empty() && row.symbol.back() == ' ') row.symbol.pop_back();
       out.rows.push_back(std::move(row));
     } else if (!field.empty()) {
