@@ -13,6 +13,7 @@
 #include "base_view.h"
 #include "folders.h"
 #include "html_view.h"
+#include "message_box_probe.h"
 #include "pages/engine_status.h"
 #include "pages/temp_folder.h"
 #include "widgets/super_edit.h"
@@ -73,24 +74,6 @@ class CTestForm : public CBaseView {
  private:
   QString m_answer;
 };
-
-struct SeenBox {
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-// Closes the next message box and tells what it said.
-void CloseNextMessageBox(SeenBox* seen) {
-  QTimer::singleShot(0, [seen] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return CloseNextMessageBox(seen);
-    seen->title = box->windowTitle();
-    seen->text = box->text();
-    seen->icon = box->icon();
-    box->accept();
-  });
-}
 
 }  // namespace
 

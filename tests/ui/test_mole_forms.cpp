@@ -17,19 +17,10 @@
 #include "html_view.h"
 #include "main_frame.h"
 #include "main_view.h"
+#include "message_box_probe.h"
 #include "widgets/super_edit.h"
 
 namespace {
-
-// Closes the next message box and keeps its text.
-void CloseNextMessageBox(QString* text) {
-  QTimer::singleShot(0, [text] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return CloseNextMessageBox(text);
-    *text = box->text();
-    box->accept();
-  });
-}
 
 // Types into the formula edit: "_" switches to subscript for the next
 // character, as Arrow Down does.
@@ -108,10 +99,10 @@ class MoleFormsTest : public QObject {
       m_weight->SetFormula(tavilor::MarkupToKinds(c.formula));
       m_weight->amountEdit()->setText(QString::fromLatin1(c.amount));
       const QString page = m_weight->pageView()->shownPath();
-      QString message;
-      CloseNextMessageBox(&message);
+      SeenBox seen;
+      CloseNextMessageBox(&seen);
       m_weight->Calculate();
-      QCOMPARE(message, QString::fromLatin1(c.message));
+      QCOMPARE(seen.text, QString::fromLatin1(c.message));
       QVERIFY(m_weight->weightField()->isEmpty());
       QCOMPARE(m_weight->pageView()->shownPath(), page);
     }
@@ -152,10 +143,10 @@ class MoleFormsTest : public QObject {
 
     // A molar mass that is no whole multiple: the engine's message, nothing changed.
     form->molecularWeightEdit()->setText(QStringLiteral("180"));
-    QString message;
-    CloseNextMessageBox(&message);
+    SeenBox seen;
+    CloseNextMessageBox(&seen);
     form->Calculate();
-    QCOMPARE(message, QStringLiteral("Input weight can't match the empirical formula."));
+    QCOMPARE(seen.text, QStringLiteral("Input weight can't match the empirical formula."));
     QCOMPARE(form->molecularFormulaField()->markup(), QStringLiteral("C`6`H`12`O`6`"));
 
     // The unit buttons rename the value column.
@@ -167,10 +158,10 @@ class MoleFormsTest : public QObject {
     QVERIFY(m_frame->mainView()->SelectModuleByName(QStringLiteral("Formula")));
     auto* form = qobject_cast<CFormulaView*>(m_frame->mainView()->currentPage());
     QVERIFY(form);
-    QString message;
-    CloseNextMessageBox(&message);
+    SeenBox seen;
+    CloseNextMessageBox(&seen);
     form->Calculate();
-    QCOMPARE(message, QStringLiteral("You must enter at least one row of input data."));
+    QCOMPARE(seen.text, QStringLiteral("You must enter at least one row of input data."));
     QVERIFY(form->empiricalFormulaField()->isEmpty());
   }
 

@@ -1,0 +1,24 @@
+#pragma once
+// Lets a UI test see the message box a call shows: CloseNextMessageBox arms a
+// probe that records the next modal message box and closes it.
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+inline void CloseNextMessageBox(SeenBox* seen) {
+  QTimer::singleShot(0, [seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return CloseNextMessageBox(seen);
+    seen->title = box->windowTitle();
+    seen->text = box->text();
+    seen->icon = box->icon();
+    box->accept();
+  });
+}
