@@ -1,4 +1,4 @@
-#include "application.h"
+#include "app/application.h"
 
 #include <cstdio>
 
@@ -6,11 +6,11 @@
 #include <QImage>
 #include <QTimer>
 
-#include "application_info.h"
-#include "main_frame.h"
-#include "main_view.h"
-#include "module_catalogue.h"
-#include "module_page.h"
+#include "app/main_view.h"
+#include "app/main_window.h"
+#include "app/module_catalogue.h"
+#include "ui/framework/module_page.h"
+#include "ui/framework/product.h"
 
 namespace tavilor::app {
 
@@ -43,18 +43,18 @@ void InstallFontSubstitutions() {
 
 namespace {
 
-bool SelectStartModule(CMainView* view, const QString& moduleArg) {
+bool SelectStartModule(MainView* view, const QString& moduleArg) {
   const qsizetype slash = moduleArg.indexOf(u'/');
   const QString module = slash < 0 ? moduleArg : moduleArg.left(slash);
   const QString subPage = slash < 0 ? QString() : moduleArg.mid(slash + 1);
-  if (!view->SelectModuleByName(module)) return false;
+  if (!view->selectModuleByName(module)) return false;
   return subPage.isEmpty() || view->currentPage()->selectSubPage(subPage);
 }
 
 }  // namespace
 
 int RunTavilor(int argc, char** argv) {
-  CTavilorApp app(argc, argv);
+  Application app(argc, argv);
   const StartOptions options = ParseStartOptions(app.arguments());
   if (!options.error.isEmpty()) {
     std::fprintf(
@@ -69,7 +69,7 @@ int RunTavilor(int argc, char** argv) {
     return 0;
   }
 
-  CMainFrame frame;
+  MainWindow frame;
   if (!options.module.isEmpty() && !SelectStartModule(frame.mainView(), options.module)) {
     std::fprintf(stderr, "tavilor: no module \"%s\"\n", qPrintable(options.module));
     return 2;
@@ -93,12 +93,12 @@ int RunTavilor(int argc, char** argv) {
   return app.exec();
 }
 
-}  // namespace tavilor::app
-
-CTavilorApp::CTavilorApp(int& argc, char** argv) : QApplication(argc, argv) {
-  setOrganizationName(QString::fromLatin1(tavilor::app::kOrganisation));
-  setApplicationName(QString::fromLatin1(tavilor::app::kProductName));
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  setOrganizationName(QString::fromLatin1(ui::kOrganisation));
+  setApplicationName(QString::fromLatin1(ui::kProductName));
   setApplicationVersion(QStringLiteral(TAVILOR_VERSION));
   setDesktopFileName(QStringLiteral("org.tavilor.Tavilor"));
-  tavilor::app::InstallFontSubstitutions();
+  InstallFontSubstitutions();
 }
+
+}  // namespace tavilor::app

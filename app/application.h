@@ -21,13 +21,11 @@ void InstallFontSubstitutions();
 
 int RunTavilor(int argc, char** argv);
 
-}  // namespace tavilor::app
-
-class CTavilorApp : public QApplication {
+class Application : public QApplication {
   Q_OBJECT
 
  public:
-  CTavilorApp(int& argc, char** argv);
+  Application(int& argc, char** argv);
 
   bool runningEmbedded() const { return m_embedded; }
   bool mainWindowShown() const { return m_mainWindowShown; }
@@ -37,3 +35,5 @@ class CTavilorApp : public QApplication {
   bool m_embedded = false;
   bool m_mainWindowShown = false;
 };
+
+}  // namespace tavilor::app

@@ -1,4 +1,4 @@
-#include "content_bar.h"
+#include "app/content_bar.h"
 
 #include <algorithm>
 
@@ -8,9 +8,11 @@
 #include <QResizeEvent>
 #include <QStyle>
 
-#include "folders.h"
+#include "ui/framework/data_folders.h"
 
-CContentBar::CContentBar(QWidget* parent) : QListWidget(parent) {
+namespace tavilor::app {
+
+ContentBar::ContentBar(QWidget* parent) : QListWidget(parent) {
   setObjectName(QStringLiteral("contentBar"));
   setViewMode(QListView::IconMode);
   setFlow(QListView::TopToBottom);
@@ -31,7 +33,7 @@ CContentBar::CContentBar(QWidget* parent) : QListWidget(parent) {
           [this](QListWidgetItem* item) { emit moduleClicked(row(item) + 1); });
 }
 
-void CContentBar::setModules(const QVector<tavilor::app::ModuleRecord>& records) {
+void ContentBar::setModules(const QVector<ModuleRecord>& records) {
   clear();
   m_records = records;
   m_iconsLoaded = false;
@@ -43,7 +45,7 @@ void CContentBar::setModules(const QVector<tavilor::app::ModuleRecord>& records)
   if (width() > 1) loadIcons();
 }
 
-void CContentBar::markModule(int index) {
+void ContentBar::markModule(int index) {
   const QSignalBlocker block(this);
   if (index >= 1 && index <= count()) {
     setCurrentRow(index - 1);
@@ -53,7 +55,7 @@ void CContentBar::markModule(int index) {
   }
 }
 
-int CContentBar::preferredWidth() const {
+int ContentBar::preferredWidth() const {
   int widest = 80;
   const QFontMetrics metrics(font());
   for (int i = 0; i < count(); ++i) {
@@ -65,7 +67,7 @@ int CContentBar::preferredWidth() const {
   return widest + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 }
 
-void CContentBar::resizeEvent(QResizeEvent* event) {
+void ContentBar::resizeEvent(QResizeEvent* event) {
   QListWidget::resizeEvent(event);
   if (event->size().width() > 1 && !m_iconsLoaded) loadIcons();
   // Items as wide as the bar, so icons and labels sit centred and wrap inside it.
@@ -74,13 +76,15 @@ void CContentBar::resizeEvent(QResizeEvent* event) {
   for (int i = 0; i < count(); ++i) item(i)->setSizeHint(itemSize);
 }
 
-void CContentBar::loadIcons() {
+void ContentBar::loadIcons() {
   m_iconsLoaded = true;
   const QIcon fallback = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
   for (int i = 0; i < count() && i + 1 < m_records.size(); ++i) {
-    const QString path = tavilor::app::ModuleIconPath(m_records[i + 1].icon);
+    const QString path = ui::ModuleIconPath(m_records[i + 1].icon);
     const QIcon icon(path);
     item(i)->setIcon(!m_records[i + 1].icon.isEmpty() && !icon.isNull() && QFile::exists(path) ? icon
                                                                                                : fallback);
   }
 }
+
+}  // namespace tavilor::app

@@ -4,16 +4,18 @@
 
 #include <QListWidget>
 
-#include "module_catalogue.h"
+#include "app/module_catalogue.h"
 
-class CContentBar : public QListWidget {
+namespace tavilor::app {
+
+class ContentBar : public QListWidget {
   Q_OBJECT
 
  public:
-  explicit CContentBar(QWidget* parent = nullptr);
+  explicit ContentBar(QWidget* parent = nullptr);
 
   // One item per working-list entry from 1 on.
-  void setModules(const QVector<tavilor::app::ModuleRecord>& records);
+  void setModules(const QVector<ModuleRecord>& records);
   // Highlights the item of module `index` (none for the front page).
   void markModule(int index);
   bool iconsLoaded() const { return m_iconsLoaded; }
@@ -29,6 +31,8 @@ class CContentBar : public QListWidget {
  private:
   void loadIcons();
 
-  QVector<tavilor::app::ModuleRecord> m_records;
+  QVector<ModuleRecord> m_records;
   bool m_iconsLoaded = false;
 };
+
+}  // namespace tavilor::app

@@ -1,4 +1,4 @@
-#include "help_window.h"
+#include "app/help_window.h"
 
 #include <algorithm>
 
@@ -17,12 +17,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "application_info.h"
-#include "folders.h"
-#include "html_view.h"
-#include "page_text.h"
+#include "ui/framework/data_folders.h"
+#include "ui/framework/product.h"
+#include "ui/widgets/html_view.h"
+#include "ui/widgets/page_text.h"
 
-CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+namespace tavilor::app {
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("helpWindow"));
   setWindowTitle(tr("Tavilor Help"));
   auto* layout = new QHBoxLayout(this);
@@ -48,18 +50,18 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   searchLayout->addWidget(m_hits, 1);
   m_side->addTab(searchPage, tr("&Search"));
 
-  m_view = new CWebBrowserCtrl(splitter);
+  m_view = new HtmlView(splitter);
   splitter->setStretchFactor(1, 1);
   splitter->setSizes({220, 560});
   resize(820, 600);
 
-  connect(m_view, &CWebBrowserCtrl::moduleRequested, this, &CHelpWindow::moduleRequested);
+  connect(m_view, &HtmlView::moduleRequested, this, &HelpWindow::moduleRequested);
   connect(m_contents, &QTreeWidget::itemClicked, this,
           [this](QTreeWidgetItem* item) { showTopic(item->data(0, Qt::UserRole).toString()); });
   connect(m_contents, &QTreeWidget::itemActivated, this,
           [this](QTreeWidgetItem* item) { showTopic(item->data(0, Qt::UserRole).toString()); });
-  connect(m_query, &QLineEdit::returnPressed, this, &CHelpWindow::runSearch);
-  connect(find, &QPushButton::clicked, this, &CHelpWindow::runSearch);
+  connect(m_query, &QLineEdit::returnPressed, this, &HelpWindow::runSearch);
+  connect(find, &QPushButton::clicked, this, &HelpWindow::runSearch);
   connect(m_hits, &QListWidget::itemActivated, this,
           [this](QListWidgetItem* item) { showTopic(item->data(Qt::UserRole).toString()); });
   connect(m_hits, &QListWidget::itemClicked, this,
@@ -67,7 +69,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   loadContents();
 }
 
-QVector<HelpTocEntry> CHelpWindow::readContents(const QString& tsvPath) {
+QVector<HelpTocEntry> HelpWindow::readContents(const QString& tsvPath) {
   QVector<HelpTocEntry> entries;
   QFile file(tsvPath);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return entries;
@@ -83,8 +85,8 @@ QVector<HelpTocEntry> CHelpWindow::readContents(const QString& tsvPath) {
   return entries;
 }
 
-void CHelpWindow::loadContents() {
-  m_toc = readContents(tavilor::app::ResolveDataPath(tavilor::app::HelpFolder() + QStringLiteral("toc.tsv")));
+void HelpWindow::loadContents() {
+  m_toc = readContents(ui::ResolveDataPath(ui::HelpFolder() + QStringLiteral("toc.tsv")));
   QTreeWidgetItem* parent = nullptr;
   for (const HelpTocEntry& entry : m_toc) {
     QTreeWidgetItem* item =
@@ -96,12 +98,12 @@ void CHelpWindow::loadContents() {
   m_contents->expandAll();
 }
 
-bool CHelpWindow::showTopic(const QString& file) {
+bool HelpWindow::showTopic(const QString& file) {
   m_topic = file;
-  const QString path = tavilor::app::ResolveDataPath(tavilor::app::HelpFolder() + file);
-  const bool found = QFileInfo(path).isFile() && m_view->ShowPage(path);
+  const QString path = ui::ResolveDataPath(ui::HelpFolder() + file);
+  const bool found = QFileInfo(path).isFile() && m_view->showPage(path);
   if (!found) {
-    m_view->ShowMessagePage(
+    m_view->showMessagePage(
         tr("Topic not found"),
         tr("There is no help topic \"%1\" yet. The Contents list shows the topics there are.").arg(file));
   }
@@ -117,26 +119,26 @@ bool CHelpWindow::showTopic(const QString& file) {
   return found;
 }
 
-void CHelpWindow::loadSearchIndex() {
+void HelpWindow::loadSearchIndex() {
   if (m_indexLoaded) return;
   m_indexLoaded = true;
   QStringList files;
   for (const HelpTocEntry& entry : m_toc) files << entry.file;
-  const QDir folder(tavilor::app::HelpFolder());
+  const QDir folder(ui::HelpFolder());
   for (const QString& name :
        folder.entryList({QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files, QDir::Name)) {
     if (!files.contains(name, Qt::CaseInsensitive)) files << name;
   }
   for (const QString& name : files) {
     QString html;
-    if (!tavilor::app::LoadPageHtml(tavilor::app::ResolveDataPath(folder.filePath(name)), html)) continue;
+    if (!ui::LoadPageHtml(ui::ResolveDataPath(folder.filePath(name)), html)) continue;
     QTextDocument doc;
     doc.setHtml(html);
     m_index.push_back({name, doc.toPlainText().toLower()});
   }
 }
 
-QStringList CHelpWindow::search(const QString& query) {
+QStringList HelpWindow::search(const QString& query) {
   const QStringList words = query.toLower().split(u' ', Qt::SkipEmptyParts);
   if (words.isEmpty()) return {};
   loadSearchIndex();
@@ -148,7 +150,7 @@ QStringList CHelpWindow::search(const QString& query) {
   return hits;
 }
 
-void CHelpWindow::runSearch() {
+void HelpWindow::runSearch() {
   m_hits->clear();
   const QStringList hits = search(m_query->text());
   for (const QString& file : hits) {
@@ -164,3 +166,5 @@ void CHelpWindow::runSearch() {
     item->setFlags(Qt::NoItemFlags);
   }
 }
+
+}  // namespace tavilor::app

@@ -5,11 +5,18 @@
 #include <QVector>
 #include <QWidget>
 
-class CWebBrowserCtrl;
 class QLineEdit;
 class QListWidget;
 class QTabWidget;
 class QTreeWidget;
+
+namespace tavilor::ui {
+class HtmlView;
+}
+
+namespace tavilor::app {
+
+using ui::HtmlView;
 
 struct HelpTocEntry {
   int level = 1;
@@ -17,11 +24,11 @@ struct HelpTocEntry {
   QString title;
 };
 
-class CHelpWindow : public QWidget {
+class HelpWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CHelpWindow(QWidget* parent = nullptr);
+  explicit HelpWindow(QWidget* parent = nullptr);
 
   // Shows a topic file of the help folder ("mole_weight.htm"); a topic that
   // does not exist shows a short note instead. True when the topic was found.
@@ -34,7 +41,7 @@ class CHelpWindow : public QWidget {
 
   static QVector<HelpTocEntry> readContents(const QString& tsvPath);
 
-  CWebBrowserCtrl* view() const { return m_view; }
+  HtmlView* view() const { return m_view; }
   QTreeWidget* contents() const { return m_contents; }
 
  signals:
@@ -49,9 +56,11 @@ class CHelpWindow : public QWidget {
   QTreeWidget* m_contents = nullptr;
   QLineEdit* m_query = nullptr;
   QListWidget* m_hits = nullptr;
-  CWebBrowserCtrl* m_view = nullptr;
+  HtmlView* m_view = nullptr;
   QString m_topic;
   QVector<HelpTocEntry> m_toc;
   QVector<std::pair<QString, QString>> m_index;  // topic file, lower-case plain text
   bool m_indexLoaded = false;
 };
+
+}  // namespace tavilor::app

@@ -1,37 +1,39 @@
-#include "main_view.h"
+#include "app/main_view.h"
 
-#include "application_info.h"
-#include "module_factory.h"
-#include "module_page.h"
-#include "pages/temp_folder.h"
+#include "app/module_factory.h"
+#include "engine/pages/temp_folder.h"
+#include "ui/framework/module_page.h"
+#include "ui/framework/product.h"
+
+namespace tavilor::app {
 
 namespace {
-CMainView* g_mainView = nullptr;
+MainView* g_mainView = nullptr;
 }
 
-CMainView::CMainView(bool embedded, QWidget* parent)
-    : QStackedWidget(parent), m_records(tavilor::app::BuildWorkingList(embedded)) {
+MainView::MainView(bool embedded, QWidget* parent)
+    : QStackedWidget(parent), m_records(BuildWorkingList(embedded)) {
   m_pages.resize(m_records.size());
   g_mainView = this;
 }
 
-CMainView::~CMainView() {
+MainView::~MainView() {
   if (g_mainView == this) g_mainView = nullptr;
   tavilor::ClearTempFolder();
 }
 
-CMainView* CMainView::instance() {
+MainView* MainView::instance() {
   return g_mainView;
 }
 
-bool CMainView::SelectModule(int index) {
+bool MainView::selectModule(int index) {
   if (index < 0 || index >= m_records.size()) return false;
   if (!m_pages[index]) {
-    CModulePage* created = tavilor::app::CreateModuleView(m_records[index], this);
+    ModulePage* created = CreateModuleView(m_records[index], this);
     addWidget(created);
-    connect(created, &CModulePage::moduleRequested, this,
-            [this](const QString& module, const QString& subPage) { SelectModuleByName(module, subPage); });
-    connect(created, &CModulePage::moduleMenuChanged, this, [this, created] {
+    connect(created, &ModulePage::moduleRequested, this,
+            [this](const QString& module, const QString& subPage) { selectModuleByName(module, subPage); });
+    connect(created, &ModulePage::moduleMenuChanged, this, [this, created] {
       if (created == currentPage()) emit moduleMenuChanged();
     });
     m_pages[index] = created;
@@ -43,27 +45,28 @@ bool CMainView::SelectModule(int index) {
   return true;
 }
 
-bool CMainView::SelectModuleByName(const QString& name, const QString& subPage) {
-  const int index = tavilor::app::FindRecord(m_records, name.trimmed());
+bool MainView::selectModuleByName(const QString& name, const QString& subPage) {
+  const int index = FindRecord(m_records, name.trimmed());
   if (index < 0) return false;
-  if (!SelectModule(index)) return false;
+  if (!selectModule(index)) return false;
   if (!subPage.isEmpty()) m_pages[index]->selectSubPage(subPage);
   return true;
 }
 
-CModulePage* CMainView::page(int index) const {
+ModulePage* MainView::page(int index) const {
   return index >= 0 && index < m_pages.size() ? m_pages[index] : nullptr;
 }
 
-QString CMainView::captionFor(int index) const {
-  if (index < 0 || index >= m_records.size()) return QString::fromLatin1(tavilor::app::kProductName);
-  return QString::fromLatin1(tavilor::app::kProductName) + QStringLiteral(" -- ") +
-         m_records[index].captionTitle();
+QString MainView::captionFor(int index) const {
+  if (index < 0 || index >= m_records.size()) return QString::fromLatin1(ui::kProductName);
+  return QString::fromLatin1(ui::kProductName) + QStringLiteral(" -- ") + m_records[index].captionTitle();
 }
 
-QString CMainView::currentHelpTopic() const {
-  const CModulePage* shown = currentPage();
-  if (!shown) return tavilor::app::HelpTopicName(m_records.value(0).name);
+QString MainView::currentHelpTopic() const {
+  const ModulePage* shown = currentPage();
+  if (!shown) return ui::HelpTopicName(m_records.value(0).name);
   const QString subPage = shown->hasSubPages() ? shown->currentSubPageName() : QString();
-  return tavilor::app::HelpTopicName(m_records[m_current].name, subPage);
+  return ui::HelpTopicName(m_records[m_current].name, subPage);
 }
+
+}  // namespace tavilor::app

@@ -5,32 +5,38 @@
 #include <QStackedWidget>
 #include <QVector>
 
-#include "module_catalogue.h"
+#include "app/module_catalogue.h"
 
-class CModulePage;
+namespace tavilor::ui {
+class ModulePage;
+}
 
-class CMainView : public QStackedWidget {
+namespace tavilor::app {
+
+using ui::ModulePage;
+
+class MainView : public QStackedWidget {
   Q_OBJECT
 
  public:
-  explicit CMainView(bool embedded = false, QWidget* parent = nullptr);
-  ~CMainView() override;
+  explicit MainView(bool embedded = false, QWidget* parent = nullptr);
+  ~MainView() override;
 
   // The one main view of the process (nullptr before it is made).
-  static CMainView* instance();
+  static MainView* instance();
 
-  const QVector<tavilor::app::ModuleRecord>& workingList() const { return m_records; }
+  const QVector<ModuleRecord>& workingList() const { return m_records; }
   int moduleCount() const { return m_records.size(); }
   int currentModule() const { return m_current; }
 
   // Shows module `index` of the working list; false (and nothing changes)
   // when there is no such module.
-  bool SelectModule(int index);
+  bool selectModule(int index);
   // The module of that catalogue name (case not minded), then its sub-page.
-  bool SelectModuleByName(const QString& name, const QString& subPage = {});
+  bool selectModuleByName(const QString& name, const QString& subPage = {});
 
-  CModulePage* page(int index) const;  // nullptr until first selected
-  CModulePage* currentPage() const { return page(m_current); }
+  ModulePage* page(int index) const;  // nullptr until first selected
+  ModulePage* currentPage() const { return page(m_current); }
 
   // "Tavilor -- The Mole and Molecular Weight".
   QString captionFor(int index) const;
@@ -43,7 +49,9 @@ class CMainView : public QStackedWidget {
   void moduleMenuChanged();
 
  private:
-  QVector<tavilor::app::ModuleRecord> m_records;
-  QVector<CModulePage*> m_pages;
+  QVector<ModuleRecord> m_records;
+  QVector<ModulePage*> m_pages;
   int m_current = -1;
 };
+
+}  // namespace tavilor::app

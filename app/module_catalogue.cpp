@@ -1,9 +1,14 @@
-#include "module_catalogue.h"
+#include "app/module_catalogue.h"
 
 #include <array>
 #include <vector>
 
 namespace tavilor::app {
+
+using ui::FileNamePart;
+using ui::kNoMenu;
+using ui::ModuleMenuText;
+using ui::ModuleRecord;
 namespace {
 
 ModuleRecord Module(int id, const char* name, const char* viewClass, const char* title, int menu = kNoMenu,
@@ -107,14 +112,6 @@ int FindIn(const Range& records, const QString& name) {
   return -1;
 }
 
-QString LowerWithUnderscores(const QString& name, bool backslashToo) {
-  QString out = name.toLower();
-  for (QChar& c : out) {
-    if (c == u' ' || c == u'/' || (backslashToo && c == u'\\')) c = u'_';
-  }
-  return out;
-}
-
 }  // namespace
 
 std::span<const ModuleRecord> ModuleCatalogue() {
@@ -142,22 +139,6 @@ int FindRecord(std::span<const ModuleRecord> records, const QString& name) {
 }
 int FindRecord(const QVector<ModuleRecord>& records, const QString& name) {
   return FindIn(records, name);
-}
-
-QString FileNamePart(const QString& name) {
-  return LowerWithUnderscores(name, true);
-}
-
-QString GuidePageName(const QString& module, const QString& subPage) {
-  QString name = FileNamePart(module);
-  if (!subPage.isEmpty()) name += u'-' + FileNamePart(subPage);
-  return name;
-}
-
-QString HelpTopicName(const QString& module, const QString& subPage) {
-  QString topic = module;
-  if (!subPage.isEmpty()) topic += u'-' + subPage;
-  return LowerWithUnderscores(topic, false) + QStringLiteral(".htm");
 }
 
 ModuleMenuText ModuleMenuFor(int menuIndex) {

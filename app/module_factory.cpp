@@ -1,43 +1,44 @@
-#include "module_factory.h"
+#include "app/module_factory.h"
 
 #include <functional>
 
 #include <QHash>
 
-#include "forms/formula_view.h"
-#include "forms/weight_view.h"
-#include "html_pages.h"
-#include "tab_view.h"
+#include "ui/forms/formula_form.h"
+#include "ui/forms/mole_weight_form.h"
+#include "ui/framework/page_modules.h"
+#include "ui/framework/tabbed_module.h"
 
 namespace tavilor::app {
 namespace {
 
-using ModuleMaker = std::function<CModulePage*(const ModuleRecord&, QWidget*)>;
-using SubPageMaker = std::function<CModulePage*(const ModuleRecord&, const ModuleRecord&, QWidget*)>;
+using ui::ModulePage;
+using ModuleMaker = std::function<ModulePage*(const ModuleRecord&, QWidget*)>;
+using SubPageMaker = ui::TabbedModule::PageMaker;
 
 template <typename View>
 ModuleMaker MakeModule() {
-  return [](const ModuleRecord& r, QWidget* parent) -> CModulePage* { return new View(r, parent); };
+  return [](const ModuleRecord& r, QWidget* parent) -> ModulePage* { return new View(r, parent); };
 }
 
 template <typename View>
 SubPageMaker MakeSubPage() {
-  return [](const ModuleRecord& m, const ModuleRecord& s, QWidget* parent) -> CModulePage* {
+  return [](const ModuleRecord& m, const ModuleRecord& s, QWidget* parent) -> ModulePage* {
     return new View(m, s, parent);
   };
 }
 
-// The built module views, by view class.
+// The built module views, by the catalogue's view class.
 const QHash<QString, ModuleMaker>& ModuleViews() {
   static const QHash<QString, ModuleMaker> views = {
-      {QStringLiteral("CFrontView"), MakeModule<CFrontView>()},
-      {QStringLiteral("CWeightView"), MakeModule<CWeightView>()},
-      {QStringLiteral("CFormulaView"), MakeModule<CFormulaView>()},
+      {QStringLiteral("CFrontView"), MakeModule<ui::FrontPage>()},
+      {QStringLiteral("CWeightView"), MakeModule<ui::MoleWeightForm>()},
+      {QStringLiteral("CFormulaView"), MakeModule<ui::FormulaForm>()},
   };
   return views;
 }
 
-// The built tab forms, by page class.
+// The built tab forms, by the sub-page table's page class.
 const QHash<QString, SubPageMaker>& SubPageViews() {
   static const QHash<QString, SubPageMaker> views = {};
   return views;
@@ -45,18 +46,22 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
 
 }  // namespace
 
-CModulePage* CreateModuleView(const ModuleRecord& record, QWidget* parent) {
+ModulePage* CreateModuleView(const ModuleRecord& record, QWidget* parent) {
   if (const auto it = ModuleViews().find(record.viewClass); it != ModuleViews().end())
     return it.value()(record, parent);
-  if (!SubPageTable(record.viewClass).empty()) return new CTabCtrlView(record, parent);
-  return new CPendingModuleView(record, nullptr, parent);
+  const std::span<const ModuleRecord> subPages = SubPageTable(record.viewClass);
+  if (!subPages.empty()) {
+    return new ui::TabbedModule(record, QVector<ModuleRecord>(subPages.begin(), subPages.end()),
+                                &CreateSubPageView, parent);
+  }
+  return new ui::PendingModule(record, nullptr, ModuleMenuFor(record.menuIndex), parent);
 }
 
-CModulePage* CreateSubPageView(const ModuleRecord& module, const ModuleRecord& subPage, QWidget* parent) {
+ModulePage* CreateSubPageView(const ModuleRecord& module, const ModuleRecord& subPage, QWidget* parent) {
   if (const auto it = SubPageViews().find(subPage.viewClass); it != SubPageViews().end()) {
     return it.value()(module, subPage, parent);
   }
-  return new CPendingModuleView(module, &subPage, parent);
+  return new ui::PendingModule(module, &subPage, {}, parent);
 }
 
 }  // namespace tavilor::app

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "equations/balancer.h"
-#include "equations/equation_reader.h"
-#include "equations/oxidation_numbers.h"
-#include "notation/marked_text.h"
+#include "engine/equations/balancer.h"
+#include "engine/equations/equation_reader.h"
+#include "engine/equations/oxidation_numbers.h"
+#include "engine/notation/marked_text.h"
 
 namespace tavilor {
 namespace {

@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <string>
 
-#include "notation/empirical_formula.h"
-#include "notation/formula_parser.h"
-#include "notation/marked_text.h"
-#include "notation/molecular_weight.h"
-#include "pages/temp_folder.h"
+#include "engine/notation/empirical_formula.h"
+#include "engine/notation/formula_parser.h"
+#include "engine/notation/marked_text.h"
+#include "engine/notation/molecular_weight.h"
+#include "engine/pages/temp_folder.h"
 
 namespace tavilor {
 namespace {

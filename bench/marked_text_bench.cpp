@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "notation/marked_text.h"
+#include "engine/notation/marked_text.h"
 
 namespace {
 

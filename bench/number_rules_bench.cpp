@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "pages/number_rules.h"
+#include "engine/pages/number_rules.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "notation/marked_text.h"
+#include "engine/notation/marked_text.h"
 
 namespace tavilor::cli {
 
@@ -14,7 +14,7 @@ struct Call {
   MarkedText marked;     // the same as text and kinds, as the formula edit gives it
   std::string pagePath;  // --page FILE, or a page in the private temporary folder
   bool pageRequested = false;
-  std::string output;    // the result text printed on success
+  std::string output;  // the result text printed on success
 };
 
 struct Entry {

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "cli_registry.h"
-#include "equations/balancer.h"
-#include "equations/equation_reader.h"
-#include "equations/oxidation_numbers.h"
-#include "notation/formula_parser.h"
-#include "pages/engine_status.h"
+#include "cli/cli_registry.h"
+#include "engine/equations/balancer.h"
+#include "engine/equations/equation_reader.h"
+#include "engine/equations/oxidation_numbers.h"
+#include "engine/notation/formula_parser.h"
+#include "engine/pages/engine_status.h"
 
 namespace tavilor::cli {
 namespace {

@@ -5,11 +5,11 @@
 #include <span>
 #include <string>
 
-#include "cli_registry.h"
-#include "notation/empirical_formula.h"
-#include "notation/formula_parser.h"
-#include "notation/molecular_weight.h"
-#include "pages/engine_status.h"
+#include "cli/cli_registry.h"
+#include "engine/notation/empirical_formula.h"
+#include "engine/notation/formula_parser.h"
+#include "engine/notation/molecular_weight.h"
+#include "engine/pages/engine_status.h"
 
 namespace tavilor::cli {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "cli_registry.h"
-#include "notation/marked_text.h"
-#include "pages/engine_status.h"
-#include "pages/number_rules.h"
-#include "pages/solution_page.h"
+#include "cli/cli_registry.h"
+#include "engine/notation/marked_text.h"
+#include "engine/pages/engine_status.h"
+#include "engine/pages/number_rules.h"
+#include "engine/pages/solution_page.h"
 
 namespace tavilor::cli {
 namespace {

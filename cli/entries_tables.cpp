@@ -3,9 +3,9 @@
 #include <charconv>
 #include <string>
 
-#include "cli_registry.h"
-#include "notation/csv_table_reader.h"
-#include "pages/engine_status.h"
+#include "cli/cli_registry.h"
+#include "engine/notation/csv_table_reader.h"
+#include "engine/pages/engine_status.h"
 
 namespace tavilor::cli {
 namespace {
@@ -35,15 +35,18 @@ int RunGetField(Call& call) {
   // A header text names the column; a plain number is its index (THERMODYNAMIC has no header).
   int column = -1;
   const auto [end, ec] = std::from_chars(columnName.data(), columnName.data() + columnName.size(), column);
-  if (ec != std::errc() || end != columnName.data() + columnName.size()) column = CsvTableReader::FindColumn(table, columnName);
+  if (ec != std::errc() || end != columnName.data() + columnName.size())
+    column = CsvTableReader::FindColumn(table, columnName);
   if (column < 0 || !reader.FindRow(table, 0, key)) return Fail(1, 4);
   call.output = reader.GetField(column);
   return 0;
 }
 
-const Register kMessage{{"GetEngineMessage", "68", "the message of an engine status number", RunGetEngineMessage}};
+const Register kMessage{
+    {"GetEngineMessage", "68", "the message of an engine status number", RunGetEngineMessage}};
 const Register kField{{"GetField", "ELEMENTS;26;Element Name",
-                       "a field of a built-in table: TABLE;row key (first column);column name or index", RunGetField}};
+                       "a field of a built-in table: TABLE;row key (first column);column name or index",
+                       RunGetField}};
 
 }  // namespace
 }  // namespace tavilor::cli

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "cli_registry.h"
-#include "pages/engine_status.h"
-#include "pages/temp_folder.h"
+#include "cli/cli_registry.h"
+#include "engine/pages/engine_status.h"
+#include "engine/pages/temp_folder.h"
 
 namespace tavilor::cli {
 
@@ -34,7 +34,9 @@ void PrintList() {
   std::sort(entries.begin(), entries.end(),
             [](const auto& a, const auto& b) { return std::strcmp(a.name, b.name) < 0; });
   std::puts("Entries (tavilor-calc ENTRY INPUT [--page FILE]):");
-  for (const auto& e : entries) std::printf("  %-26s %s\n  %-26s   e.g. tavilor-calc %s '%s'\n", e.name, e.description, "", e.name, e.example);
+  for (const auto& e : entries)
+    std::printf("  %-26s %s\n  %-26s   e.g. tavilor-calc %s '%s'\n", e.name, e.description, "", e.name,
+                e.example);
 }
 
 }  // namespace

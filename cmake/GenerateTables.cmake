@@ -1,7 +1,7 @@
 # Called by tavilor_embed_tables: writes OUT, a C++ file that defines
 # tavilor::detail::kEmbeddedTables, one entry per NAME=PATH in TABLES ("|"-separated).
 string(REPLACE "|" ";" tables "${TABLES}")
-set(body "// Generated from resources/tables at build time. Do not edit.\n#include \"notation/embedded_tables.h\"\n\nnamespace tavilor::detail {\nnamespace {\n")
+set(body "// Generated from resources/tables at build time. Do not edit.\n#include \"engine/notation/embedded_tables.h\"\n\nnamespace tavilor::detail {\nnamespace {\n")
 set(entries "")
 set(i 0)
 foreach(pair IN LISTS tables)

@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "equations/balancer.h"
-#include "equations/equation_reader.h"
-#include "notation/marked_text.h"
-#include "pages/engine_status.h"
+#include "engine/equations/balancer.h"
+#include "engine/equations/equation_reader.h"
+#include "engine/notation/marked_text.h"
+#include "engine/pages/engine_status.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tavilor;

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "notation/empirical_formula.h"
-#include "pages/engine_status.h"
-#include "pages/temp_folder.h"
+#include "engine/notation/empirical_formula.h"
+#include "engine/pages/engine_status.h"
+#include "engine/pages/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tavilor;

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "equations/equation_reader.h"
-#include "equations/oxidation_numbers.h"
-#include "notation/marked_text.h"
-#include "pages/engine_status.h"
+#include "engine/equations/equation_reader.h"
+#include "engine/equations/oxidation_numbers.h"
+#include "engine/notation/marked_text.h"
+#include "engine/pages/engine_status.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tavilor;

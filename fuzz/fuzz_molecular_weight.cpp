@@ -8,11 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "notation/formula_parser.h"
-#include "notation/marked_text.h"
-#include "notation/molecular_weight.h"
-#include "pages/engine_status.h"
-#include "pages/temp_folder.h"
+#include "engine/notation/formula_parser.h"
+#include "engine/notation/marked_text.h"
+#include "engine/notation/molecular_weight.h"
+#include "engine/pages/engine_status.h"
+#include "engine/pages/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tavilor;

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pages/engine_status.h"
-#include "pages/number_rules.h"
+#include "engine/pages/engine_status.h"
+#include "engine/pages/number_rules.h"
 
 namespace {
 

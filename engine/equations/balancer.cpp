@@ -1,4 +1,4 @@
-#include "equations/balancer.h"
+#include "engine/equations/balancer.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "notation/ascii.h"
-#include "equations/oxidation_numbers.h"
-#include "notation/element_table.h"
-#include "pages/engine_status.h"
+#include "engine/equations/oxidation_numbers.h"
+#include "engine/notation/ascii.h"
+#include "engine/notation/element_table.h"
+#include "engine/pages/engine_status.h"
 
 namespace tavilor {
 namespace {

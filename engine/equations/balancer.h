@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "equations/equation_reader.h"
-#include "notation/marked_text.h"
+#include "engine/equations/equation_reader.h"
+#include "engine/notation/marked_text.h"
 
 namespace tavilor {
 

@@ -1,10 +1,10 @@
-#include "equations/equation_reader.h"
+#include "engine/equations/equation_reader.h"
 
 #include <algorithm>
 
-#include "notation/ascii.h"
-#include "notation/element_table.h"
-#include "pages/engine_status.h"
+#include "engine/notation/ascii.h"
+#include "engine/notation/element_table.h"
+#include "engine/pages/engine_status.h"
 
 namespace tavilor {
 namespace {

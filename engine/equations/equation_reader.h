@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "notation/marked_text.h"
+#include "engine/notation/marked_text.h"
 
 namespace tavilor {
 

@@ -1,4 +1,4 @@
-#include "equations/least_squares.h"
+#include "engine/equations/least_squares.h"
 
 #include <algorithm>
 #include <cmath>

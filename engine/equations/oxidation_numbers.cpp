@@ -1,12 +1,12 @@
-#include "equations/oxidation_numbers.h"
+#include "engine/equations/oxidation_numbers.h"
 
 #include <array>
 #include <cstdlib>
 #include <string>
 
-#include "notation/element_table.h"
-#include "notation/formula_parser.h"
-#include "pages/engine_status.h"
+#include "engine/notation/element_table.h"
+#include "engine/notation/formula_parser.h"
+#include "engine/pages/engine_status.h"
 
 namespace tavilor {
 namespace {

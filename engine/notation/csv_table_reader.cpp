@@ -1,9 +1,9 @@
-#include "notation/csv_table_reader.h"
+#include "engine/notation/csv_table_reader.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "notation/embedded_tables.h"
+#include "engine/notation/embedded_tables.h"
 
 namespace tavilor {
 

@@ -1,11 +1,11 @@
-#include "notation/formula_parser.h"
+#include "engine/notation/formula_parser.h"
 
 #include <array>
 
-#include "notation/ascii.h"
-#include "notation/element_table.h"
-#include "pages/engine_status.h"
-#include "pages/number_rules.h"
+#include "engine/notation/ascii.h"
+#include "engine/notation/element_table.h"
+#include "engine/pages/engine_status.h"
+#include "engine/pages/number_rules.h"
 
 namespace tavilor {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "notation/marked_text.h"
+#include "engine/notation/marked_text.h"
 
 namespace tavilor {
 

@@ -1,4 +1,4 @@
-#include "notation/marked_text.h"
+#include "engine/notation/marked_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -49,7 +49,9 @@ std::string KindsToMarkup(std::string_view text, std::span<const int> kinds) {
   return out;
 }
 
-std::string KindsToMarkup(const MarkedText& text) { return KindsToMarkup(text.text, text.kinds); }
+std::string KindsToMarkup(const MarkedText& text) {
+  return KindsToMarkup(text.text, text.kinds);
+}
 
 std::string MarkupToHtml(std::string_view marked) {
   std::string out;
@@ -180,11 +182,20 @@ std::string HtmlEscape(std::string_view text) {
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
-      default: out.push_back(c);
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out.push_back(c);
     }
   }
   return out;

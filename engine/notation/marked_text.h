@@ -16,7 +16,9 @@ inline constexpr int KIND_NORMAL = 4;
 inline constexpr int KIND_HIGHLIGHT = 16;  // added to a base kind in wizard step texts
 
 // The kind without the highlight bit.
-constexpr int BaseKind(int kind) { return kind & ~KIND_HIGHLIGHT; }
+constexpr int BaseKind(int kind) {
+  return kind & ~KIND_HIGHLIGHT;
+}
 // The base kind of character `i`; KIND_NORMAL past the end of `kinds`.
 constexpr int BaseKindAt(std::span<const int> kinds, std::size_t i) {
   return i < kinds.size() ? BaseKind(kinds[i]) : KIND_NORMAL;
@@ -65,7 +67,9 @@ void MarkupToHtmlInPlace(std::string& text);
 // Text and kinds to HTML: each run of kind 1 or 2 in one tag pair, kind 4
 // copied, any other kind dropped.
 std::string KindsToHtml(std::string_view text, std::span<const int> kinds);
-inline std::string KindsToHtml(const MarkedText& t) { return KindsToHtml(t.text, t.kinds); }
+inline std::string KindsToHtml(const MarkedText& t) {
+  return KindsToHtml(t.text, t.kinds);
+}
 
 // Plain formula text to marked text with every digit run subscripted.
 std::string SubscriptDigits(std::string_view plain);

@@ -1,14 +1,14 @@
-#include "notation/molecular_weight.h"
+#include "engine/notation/molecular_weight.h"
 
 #include <cmath>
 
-#include "notation/ascii.h"
-#include "notation/element_table.h"
-#include "notation/formula_parser.h"
-#include "notation/marked_text.h"
-#include "pages/engine_status.h"
-#include "pages/number_rules.h"
-#include "pages/solution_page.h"
+#include "engine/notation/ascii.h"
+#include "engine/notation/element_table.h"
+#include "engine/notation/formula_parser.h"
+#include "engine/notation/marked_text.h"
+#include "engine/pages/engine_status.h"
+#include "engine/pages/number_rules.h"
+#include "engine/pages/solution_page.h"
 
 namespace tavilor {
 namespace {

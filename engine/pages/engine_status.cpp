@@ -1,4 +1,4 @@
-#include "pages/engine_status.h"
+#include "engine/pages/engine_status.h"
 
 #include <array>
 #include <cstring>
@@ -75,7 +75,8 @@ constexpr std::array<const char*, kEngineStatusCount> kMessages = {
     "Diluted Molarity can't be greater than stock Molarity.",
     "Diluted volume can't be smaller than stocked volume.",
     "BP Elevation or FP Depression input error.",
-    "The strengths of two acids in your solution are not very different, the current algorithm is not applicable!",
+    "The strengths of two acids in your solution are not very different, the current algorithm is not "
+    "applicable!",
     "Check the input acid formula!",
     "No common conjugate base ion in the acid and the salt.",
     "This calculation is for weak acids. Check your Ka value.",
@@ -107,9 +108,13 @@ int SetEngineStatus(int index) {
   return static_cast<int>(length) + 1;
 }
 
-const char* GetEngineMessage() { return g_message; }
+const char* GetEngineMessage() {
+  return g_message;
+}
 
-int GetEngineStatus() { return g_status; }
+int GetEngineStatus() {
+  return g_status;
+}
 
 std::string_view EngineMessageText(int index) {
   if (index < 0 || index >= kEngineStatusCount) index = 0;

@@ -1,4 +1,4 @@
-#include "pages/number_rules.h"
+#include "engine/pages/number_rules.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "notation/ascii.h"
-#include "notation/marked_text.h"
-#include "pages/engine_status.h"
-#include "pages/solution_page.h"
+#include "engine/notation/ascii.h"
+#include "engine/notation/marked_text.h"
+#include "engine/pages/engine_status.h"
+#include "engine/pages/solution_page.h"
 
 namespace tavilor {
 namespace {
@@ -328,7 +328,8 @@ int CheckNumberLetters(std::string& text) {
   if (text.size() > kNumberTextLimit) return Fail(1, kStatusInputTooLong);
   RemoveBlanks(text);
   for (char c : text) {
-    if (IsUnitLetter(c) && c != 'E' && c != 'e' && c != 'X' && c != 'x') return Fail(1, kStatusLetterInNumber);
+    if (IsUnitLetter(c) && c != 'E' && c != 'e' && c != 'X' && c != 'x')
+      return Fail(1, kStatusLetterInNumber);
   }
   return 0;
 }

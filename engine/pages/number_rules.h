@@ -92,19 +92,19 @@ int ToDisplayForm(std::string_view text, std::string& out);
 int ExpandExponent(std::string_view text, std::string& out);
 // The field's value and, unless it begins with X or is below 1e-7, its display text.
 std::string FormatValue(std::string_view field, int n, double* value = nullptr);
-std::string FormatFixed(double value, int decimals);        // "%.{d}f", locale-free
-std::string FormatDecimals(double value, int places);      // negative places round to tens, hundreds...
+std::string FormatFixed(double value, int decimals);   // "%.{d}f", locale-free
+std::string FormatDecimals(double value, int places);  // negative places round to tens, hundreds...
 // ToDisplayForm(FormatSigFigs(value, n)) for results.
 std::string DisplaySigFigs(double value, int n);
 
 // ---- Unit step routines ----------------------------------------------------
 
 struct UnitStep {
-  double value = 0;       // converted (or read) value
-  std::string display;    // display text of the value (marked text)
-  std::string stepLine;   // HTML step line, empty when nothing was converted
+  double value = 0;      // converted (or read) value
+  std::string display;   // display text of the value (marked text)
+  std::string stepLine;  // HTML step line, empty when nothing was converted
   bool converted = false;
-  int sigFigs = 0;        // figures of the result (TemperatureToKelvin: d + 3 for C/F)
+  int sigFigs = 0;  // figures of the result (TemperatureToKelvin: d + 3 for C/F)
 };
 int PressureToAtm(std::string_view field, int sigFigs, UnitStep& out);
 int TemperatureToKelvin(std::string_view field, int sigFigs, UnitStep& out);

@@ -1,10 +1,10 @@
-#include "pages/solution_page.h"
+#include "engine/pages/solution_page.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <fstream>
 
-#include "pages/engine_status.h"
+#include "engine/pages/engine_status.h"
 
 namespace tavilor {
 
@@ -18,13 +18,17 @@ void WritePageHead(std::string& page, std::string_view title) {
   page += "<font face=\"verdana, Arial, Helvetica\" size=\"2\"> \n";
   page += "<table border=\"0\" width=\"100%\" cellpadding=\"0\" cellspacing=\"0\"> \n";
   page += "<tr>";
-  page += "<td width=\"100%\" bgcolor=\"#000000\"><p align=\"center\"><font face=\"Arial\" color=\"#FFFF00\"size=\"4\"> \n";
+  page +=
+      "<td width=\"100%\" bgcolor=\"#000000\"><p align=\"center\"><font face=\"Arial\" "
+      "color=\"#FFFF00\"size=\"4\"> \n";
   page += "<strong>";
   page += title;
   page += "</strong></font></td></tr></table> \n\n";
 }
 
-void WritePageEnd(std::string& page) { page += "\n</font></body>\n</html>\n"; }
+void WritePageEnd(std::string& page) {
+  page += "\n</font></body>\n</html>\n";
+}
 
 int WritePageFile(const std::string& path, std::string_view page) {
   if (path.empty()) return Fail(1, kStatusPageNotWritten);

@@ -1,11 +1,11 @@
-#include "pages/temp_folder.h"
+#include "engine/pages/temp_folder.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace tavilor {
 namespace {
@@ -62,7 +62,9 @@ std::string MakeTempFileName(std::string_view extension) {
   return pattern;
 }
 
-std::string GetPagePath() { return MakeTempFileName("htm"); }
+std::string GetPagePath() {
+  return MakeTempFileName("htm");
+}
 
 void ClearTempFolder() {
   if (g_folder.empty()) return;

@@ -1,4 +1,4 @@
-#include "equations/balancer.h"
+#include "engine/equations/balancer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "equations/least_squares.h"
-#include "pages/engine_status.h"
+#include "engine/equations/least_squares.h"
+#include "engine/pages/engine_status.h"
 
 namespace tavilor {
 namespace {

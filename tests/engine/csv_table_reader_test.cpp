@@ -1,4 +1,4 @@
-#include "notation/csv_table_reader.h"
+#include "engine/notation/csv_table_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "notation/element_table.h"
+#include "engine/notation/element_table.h"
 
 #include <gtest/gtest.h>
 

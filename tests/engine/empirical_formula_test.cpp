@@ -1,4 +1,4 @@
-#include "notation/empirical_formula.h"
+#include "engine/notation/empirical_formula.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "notation/element_table.h"
-#include "pages/engine_status.h"
-#include "pages/temp_folder.h"
+#include "engine/notation/element_table.h"
+#include "engine/pages/engine_status.h"
+#include "engine/pages/temp_folder.h"
 
 namespace tavilor {
 namespace {

@@ -1,4 +1,4 @@
-#include "pages/engine_status.h"
+#include "engine/pages/engine_status.h"
 
 #include <gtest/gtest.h>
 

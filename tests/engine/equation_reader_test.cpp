@@ -1,10 +1,10 @@
-#include "equations/equation_reader.h"
+#include "engine/equations/equation_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "pages/engine_status.h"
+#include "engine/pages/engine_status.h"
 
 namespace tavilor {
 namespace {

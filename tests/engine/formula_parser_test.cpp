@@ -1,10 +1,10 @@
-#include "notation/formula_parser.h"
+#include "engine/notation/formula_parser.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "pages/engine_status.h"
+#include "engine/pages/engine_status.h"
 
 namespace tavilor {
 namespace {

@@ -1,4 +1,4 @@
-#include "notation/marked_text.h"
+#include "engine/notation/marked_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "notation/molecular_weight.h"
+#include "engine/notation/molecular_weight.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "notation/marked_text.h"
-#include "pages/engine_status.h"
-#include "pages/temp_folder.h"
+#include "engine/notation/marked_text.h"
+#include "engine/pages/engine_status.h"
+#include "engine/pages/temp_folder.h"
 
 namespace tavilor {
 namespace {

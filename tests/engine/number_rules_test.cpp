@@ -1,4 +1,4 @@
-#include "pages/number_rules.h"
+#include "engine/pages/number_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "pages/engine_status.h"
+#include "engine/pages/engine_status.h"
 
 namespace tavilor {
 namespace {

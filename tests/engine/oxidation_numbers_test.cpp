@@ -1,11 +1,11 @@
-#include "equations/oxidation_numbers.h"
+#include "engine/equations/oxidation_numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "pages/engine_status.h"
+#include "engine/pages/engine_status.h"
 
 namespace tavilor {
 namespace {

@@ -1,4 +1,4 @@
-#include "pages/temp_folder.h"
+#include "engine/pages/temp_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "pages/engine_status.h"
-#include "pages/solution_page.h"
+#include "engine/pages/engine_status.h"
+#include "engine/pages/solution_page.h"
 
 namespace tavilor {
 namespace {

@@ -10,13 +10,15 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "base_view.h"
-#include "folders.h"
-#include "html_view.h"
+#include "engine/pages/engine_status.h"
+#include "engine/pages/temp_folder.h"
 #include "message_box_probe.h"
-#include "pages/engine_status.h"
-#include "pages/temp_folder.h"
-#include "widgets/super_edit.h"
+#include "ui/framework/calculator_form.h"
+#include "ui/framework/data_folders.h"
+#include "ui/widgets/formula_edit.h"
+#include "ui/widgets/html_view.h"
+
+using namespace tavilor::ui;
 
 using tavilor::KIND_NORMAL;
 using tavilor::KIND_SUBSCRIPT;
@@ -24,43 +26,43 @@ using tavilor::KIND_SUPERSCRIPT;
 
 namespace {
 
-tavilor::app::ModuleRecord MoleWeightRecord() {
-  tavilor::app::ModuleRecord r;
+ModuleRecord MoleWeightRecord() {
+  ModuleRecord r;
   r.id = 6;
   r.name = QStringLiteral("Mole Weight");
   r.title = QStringLiteral("The Mole and Molecular Weight");
   return r;
 }
 
-class CTestForm : public CBaseView {
+class TestForm : public CalculatorForm {
  public:
-  CTestForm() : CBaseView(MoleWeightRecord()) {
+  TestForm() : CalculatorForm(MoleWeightRecord()) {
     auto* layout = new QFormLayout(formArea());
-    formula = new CSuperEdit(formArea());
+    formula = new FormulaEdit(formArea());
     amount = new QLineEdit(formArea());
     result = new QLineEdit(formArea());
     result->setReadOnly(true);
     layout->addRow(QStringLiteral("Formula:"), formula);
     layout->addRow(QStringLiteral("Amount:"), amount);
     layout->addRow(QStringLiteral("Result:"), result);
-    AttachFormulaEdit(formula);
-    WatchInput(amount);
+    attachFormulaEdit(formula);
+    watchInput(amount);
   }
 
-  void ResetInputs() override {
+  void resetInputs() override {
     formula->clear();
     amount->setText(QStringLiteral("36"));
   }
-  void ClearOutputs() override { result->clear(); }
+  void clearOutputs() override { result->clear(); }
 
   int failWithStatus = 0;
   int engineCalls = 0;
-  CSuperEdit* formula;
+  FormulaEdit* formula;
   QLineEdit* amount;
   QLineEdit* result;
 
  protected:
-  int CallEngine(const std::string& pagePath) override {
+  int callEngine(const std::string& pagePath) override {
     ++engineCalls;
     if (failWithStatus) return tavilor::Fail(1, failWithStatus);
     QFile page(QString::fromStdString(pagePath));
@@ -69,7 +71,7 @@ class CTestForm : public CBaseView {
     m_answer = formula->markup() + u';' + amount->text();
     return 0;
   }
-  void ShowOutputs() override { result->setText(m_answer); }
+  void showOutputs() override { result->setText(m_answer); }
 
  private:
   QString m_answer;
@@ -82,7 +84,7 @@ class FormFrameworkTest : public QObject {
 
  private slots:
   void init() {
-    m_form = new CTestForm;
+    m_form = new TestForm;
     m_form->resize(700, 500);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
@@ -94,8 +96,8 @@ class FormFrameworkTest : public QObject {
     QVERIFY(!m_form->calculateButton()->isEnabled());
     QCOMPARE(m_form->calculateButton()->text(), QStringLiteral("&Calculate"));
     QCOMPARE(m_form->resetButton()->text(), QStringLiteral("&Reset"));
-    QVERIFY(m_form->GetPagePath(1).endsWith(QStringLiteral("guide/mole_weight.htm")));
-    QCOMPARE(m_form->pageView()->shownPath(), QFileInfo(m_form->GetPagePath(1)).absoluteFilePath());
+    QVERIFY(m_form->guidePagePath().endsWith(QStringLiteral("guide/mole_weight.htm")));
+    QCOMPARE(m_form->pageView()->shownPath(), QFileInfo(m_form->guidePagePath()).absoluteFilePath());
   }
 
   void calculateFollowsTheFormulaEdit() {
@@ -125,13 +127,13 @@ class FormFrameworkTest : public QObject {
     QTest::mouseClick(button("Superscript"), Qt::LeftButton);
     QCOMPARE(m_form->formula->inputMode(), KIND_SUPERSCRIPT);
     QCOMPARE(m_form->inputModeButton(), KIND_SUPERSCRIPT);
-    m_form->SetInputMode(KIND_NORMAL);
+    m_form->setInputMode(KIND_NORMAL);
     QCOMPARE(m_form->formula->inputMode(), KIND_NORMAL);
     QVERIFY(button("Normal")->isChecked());
   }
 
   void enterCalculatesAndShowsThePage() {
-    m_form->SetFormula(tavilor::MarkupToKinds("H`2`O"));
+    m_form->setFormula(tavilor::MarkupToKinds("H`2`O"));
     QVERIFY(m_form->calculateButton()->isEnabled());
     QTest::keyClick(m_form->amount, Qt::Key_Return);
     QCOMPARE(m_form->engineCalls, 1);
@@ -148,15 +150,15 @@ class FormFrameworkTest : public QObject {
   }
 
   void failureShowsTheMessageAndKeepsTheForm() {
-    m_form->SetFormula(tavilor::MarkupToKinds("NaCl"));
-    m_form->Calculate();
+    m_form->setFormula(tavilor::MarkupToKinds("NaCl"));
+    m_form->calculate();
     const QString page = m_form->pageView()->shownPath();
     const QString result = m_form->result->text();
 
     m_form->failWithStatus = 1;
     SeenBox seen;
     CloseNextMessageBox(&seen);
-    m_form->Calculate();
+    m_form->calculate();
     QCOMPARE(m_form->engineCalls, 2);
     QCOMPARE(seen.title, QStringLiteral("Tavilor"));
     QCOMPARE(seen.icon, QMessageBox::Warning);
@@ -167,28 +169,28 @@ class FormFrameworkTest : public QObject {
   }
 
   void resetReturnsToTheGuide() {
-    m_form->SetFormula(tavilor::MarkupToKinds("CO`2`"));
+    m_form->setFormula(tavilor::MarkupToKinds("CO`2`"));
     m_form->amount->setText(QStringLiteral("5"));
-    m_form->Calculate();
+    m_form->calculate();
     QTest::mouseClick(m_form->resetButton(), Qt::LeftButton);
     QVERIFY(m_form->formula->isEmpty());
     QCOMPARE(m_form->amount->text(), QStringLiteral("36"));
     QVERIFY(m_form->result->text().isEmpty());
     QVERIFY(!m_form->calculateButton()->isEnabled());
-    QCOMPARE(m_form->pageView()->shownPath(), QFileInfo(m_form->GetPagePath(1)).absoluteFilePath());
+    QCOMPARE(m_form->pageView()->shownPath(), QFileInfo(m_form->guidePagePath()).absoluteFilePath());
   }
 
   void tabFormsNameTheirGuideAfterModuleAndTab() {
-    tavilor::app::ModuleRecord math;
+    ModuleRecord math;
     math.name = QStringLiteral("Math View");
-    tavilor::app::ModuleRecord tab;
+    ModuleRecord tab;
     tab.name = QStringLiteral("Significant Figures");
-    CFormViewPage page(math, tab);
+    PlainTab page(math, tab);
     QCOMPARE(page.guideName(), QStringLiteral("math_view-significant_figures"));
   }
 
  private:
-  CTestForm* m_form = nullptr;
+  TestForm* m_form = nullptr;
 };
 
 QTEST_MAIN(FormFrameworkTest)

@@ -15,15 +15,18 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "content_bar.h"
-#include "folders.h"
-#include "help_window.h"
-#include "html_view.h"
-#include "link_check.h"
-#include "main_frame.h"
-#include "main_view.h"
-#include "module_page.h"
-#include "tab_view.h"
+#include "app/content_bar.h"
+#include "app/help_window.h"
+#include "app/main_view.h"
+#include "app/main_window.h"
+#include "ui/framework/data_folders.h"
+#include "ui/framework/module_page.h"
+#include "ui/framework/tabbed_module.h"
+#include "ui/widgets/html_view.h"
+#include "ui/widgets/link_check.h"
+
+using namespace tavilor::app;
+using namespace tavilor::ui;
 
 using namespace tavilor::app;
 
@@ -54,7 +57,7 @@ class MainWindowTest : public QObject {
 
  private slots:
   void init() {
-    m_frame = new CMainFrame;
+    m_frame = new MainWindow;
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
     m_view = m_frame->mainView();
@@ -80,7 +83,7 @@ class MainWindowTest : public QObject {
   }
 
   void moduleModeBars() {
-    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Mole Weight")));
+    QVERIFY(m_view->selectModuleByName(QStringLiteral("Mole Weight")));
     QVERIFY(!m_frame->frontPageMode());
     QVERIFY(m_frame->toolBar()->isVisible());
     QVERIFY(m_frame->statusBar()->isVisible());
@@ -92,22 +95,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(m_frame->command("actionPrint")->shortcut(), QKeySequence(QKeySequence::Print));
 
     // The equation module's own menu stands just before Help, and leaves with it.
-    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Balance Reaction")));
+    QVERIFY(m_view->selectModuleByName(QStringLiteral("Balance Reaction")));
     QCOMPARE(MenuTitles(m_frame->menuBar()), QStringList({"&File", "&Edit", "&View", "&Equation", "&Help"}));
     QMenu* equation = m_frame->menuBar()->actions()[3]->menu();
     QVERIFY(equation);
     QVERIFY(!equation->actions().isEmpty());
     for (QAction* item : equation->actions())
       QVERIFY2(item->isSeparator() || !item->isEnabled(), qPrintable(item->text()));
-    m_frame->Overview();
+    m_frame->overview();
     QCOMPARE(MenuTitles(m_frame->menuBar()), QStringList({"&File", "&Edit", "&View", "&Help"}));
     QVERIFY(!m_frame->toolBar()->isVisible());
   }
 
   void captions() {
-    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Mole Weight")));
+    QVERIFY(m_view->selectModuleByName(QStringLiteral("Mole Weight")));
     QCOMPARE(m_frame->windowTitle(), QStringLiteral("Tavilor -- The Mole and Molecular Weight"));
-    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Thermochemistry")));
+    QVERIFY(m_view->selectModuleByName(QStringLiteral("Thermochemistry")));
     QCOMPARE(m_frame->windowTitle(), QStringLiteral("Tavilor -- ThermoChemistry and ThermoDynamics"));
   }
 
@@ -140,9 +143,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(m_view->currentModule(), 11);
 
     // Indices outside the working list change nothing.
-    QVERIFY(!m_view->SelectModule(-1));
-    QVERIFY(!m_view->SelectModule(13));
-    QVERIFY(!m_view->SelectModuleByName(QStringLiteral("EquServer")));
+    QVERIFY(!m_view->selectModule(-1));
+    QVERIFY(!m_view->selectModule(13));
+    QVERIFY(!m_view->selectModuleByName(QStringLiteral("EquServer")));
     QCOMPARE(m_view->currentModule(), 11);
   }
 
@@ -151,7 +154,7 @@ class MainWindowTest : public QObject {
     content->trigger();
     QVERIFY(m_frame->contentShown());
     QVERIFY(content->isChecked());
-    CContentBar* bar = m_frame->contentBar();
+    ContentBar* bar = m_frame->contentBar();
     QTRY_VERIFY(bar->iconsLoaded());
     QCOMPARE(bar->count(), 12);
     QCOMPARE(bar->item(0)->text(), QStringLiteral("Math View"));
@@ -168,12 +171,12 @@ class MainWindowTest : public QObject {
   }
 
   void pagesAreKept() {
-    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Math View"), QStringLiteral("Logarithms")));
-    auto* math = qobject_cast<CTabCtrlView*>(m_view->currentPage());
+    QVERIFY(m_view->selectModuleByName(QStringLiteral("Math View"), QStringLiteral("Logarithms")));
+    auto* math = qobject_cast<TabbedModule*>(m_view->currentPage());
     QVERIFY(math);
     QCOMPARE(math->currentSubPageName(), QStringLiteral("Logarithms"));
-    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Gas Laws")));
-    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Math View")));
+    QVERIFY(m_view->selectModuleByName(QStringLiteral("Gas Laws")));
+    QVERIFY(m_view->selectModuleByName(QStringLiteral("Math View")));
     QCOMPARE(m_view->currentPage(), math);
     QCOMPARE(math->currentSubPageName(), QStringLiteral("Logarithms"));
   }
@@ -191,7 +194,7 @@ class MainWindowTest : public QObject {
     for (auto it = href.globalMatch(html); it.hasNext();) {
       const QString url = it.next().captured(1);
       if (!url.contains(QStringLiteral("chap_"), Qt::CaseInsensitive)) continue;
-      m_view->SelectModule(0);
+      m_view->selectModule(0);
       front->followLink(QUrl(url));
       reached.insert(m_view->currentModule());
     }
@@ -218,15 +221,15 @@ class MainWindowTest : public QObject {
     const QString b = dir.filePath(QStringLiteral("b.htm"));
     WriteFile(a, "<p>Page A <a href=\"b.htm\">to B</a></p>");
     WriteFile(b, "<p>Page B <a href=\"http://chap_1/GOBACK\">back</a></p>");
-    CWebBrowserCtrl view;
-    QVERIFY(view.ShowPage(a));
+    HtmlView view;
+    QVERIFY(view.showPage(a));
     view.followLink(QUrl(QStringLiteral("b.htm")));
     QCOMPARE(view.shownPath(), QFileInfo(b).absoluteFilePath());
     QVERIFY(view.toPlainText().contains(QStringLiteral("Page B")));
     view.followLink(QUrl(QStringLiteral("http://chap_1/GOBACK")));
     QCOMPARE(view.shownPath(), QFileInfo(a).absoluteFilePath());
     // A missing page shows nothing new.
-    QVERIFY(!view.ShowPage(dir.filePath(QStringLiteral("missing.htm"))));
+    QVERIFY(!view.showPage(dir.filePath(QStringLiteral("missing.htm"))));
     QCOMPARE(view.shownPath(), QFileInfo(a).absoluteFilePath());
   }
 
@@ -235,30 +238,30 @@ class MainWindowTest : public QObject {
     QAction* help = m_frame->command("actionModuleHelp");
     QCOMPARE(m_view->currentHelpTopic(), QStringLiteral("fronview.htm"));
     for (int i = 0; i < m_view->moduleCount(); ++i) {
-      QVERIFY(m_view->SelectModule(i));
-      CModulePage* page = m_view->currentPage();
+      QVERIFY(m_view->selectModule(i));
+      ModulePage* page = m_view->currentPage();
       QStringList tabs;
-      if (auto* tabbed = qobject_cast<CTabCtrlView*>(page)) {
+      if (auto* tabbed = qobject_cast<TabbedModule*>(page)) {
         for (int t = 0; t < tabbed->tabs()->count(); ++t) tabs << tabbed->tabs()->tabText(t);
       }
       if (tabs.isEmpty()) tabs << QString();
       for (const QString& tab : tabs) {
         if (!tab.isEmpty()) QVERIFY(page->selectSubPage(tab));
         help->trigger();
-        CHelpWindow* window = m_frame->helpWindow();
+        HelpWindow* window = m_frame->helpWindow();
         const QString topic = HelpTopicName(m_view->workingList()[i].name, tab);
         QCOMPARE(window->shownTopic(), topic);
         QVERIFY2(QFileInfo::exists(ResolveDataPath(HelpFolder() + topic)), qPrintable(topic));
         QVERIFY(!window->view()->shownPath().isEmpty());
       }
     }
-    QCOMPARE(m_view->SelectModuleByName(QStringLiteral("Mole Weight")), true);
+    QCOMPARE(m_view->selectModuleByName(QStringLiteral("Mole Weight")), true);
     QCOMPARE(m_view->currentHelpTopic(), QStringLiteral("mole_weight.htm"));
   }
 
   void helpWindow() {
     m_frame->command("actionHelpContents")->trigger();
-    CHelpWindow* window = m_frame->helpWindow();
+    HelpWindow* window = m_frame->helpWindow();
     QVERIFY(window->isVisible());
     QCOMPARE(window->shownTopic(), QStringLiteral("index.htm"));
     QVERIFY(window->contents()->topLevelItemCount() > 0);
@@ -282,7 +285,7 @@ class MainWindowTest : public QObject {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", bin.path().toUtf8());
 
-    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Mole Weight")));
+    QVERIFY(m_view->selectModuleByName(QStringLiteral("Mole Weight")));
     m_frame->command("actionSend")->trigger();
     QTRY_VERIFY(QFileInfo(log).size() > 0);
     QFile file(log);
@@ -310,15 +313,15 @@ class MainWindowTest : public QObject {
   }
 
   void modulePicture() {
-    QVERIFY(m_view->SelectModuleByName(QStringLiteral("Gas Laws")));
-    const QPixmap picture = m_frame->ModulePicture();
+    QVERIFY(m_view->selectModuleByName(QStringLiteral("Gas Laws")));
+    const QPixmap picture = m_frame->modulePicture();
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.deviceIndependentSize().toSize(), m_view->size());
   }
 
  private:
-  CMainFrame* m_frame = nullptr;
-  CMainView* m_view = nullptr;
+  MainWindow* m_frame = nullptr;
+  MainView* m_view = nullptr;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -12,19 +12,22 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "forms/formula_view.h"
-#include "forms/weight_view.h"
-#include "html_view.h"
-#include "main_frame.h"
-#include "main_view.h"
+#include "app/main_view.h"
+#include "app/main_window.h"
 #include "message_box_probe.h"
-#include "widgets/super_edit.h"
+#include "ui/forms/formula_form.h"
+#include "ui/forms/mole_weight_form.h"
+#include "ui/widgets/formula_edit.h"
+#include "ui/widgets/html_view.h"
+
+using namespace tavilor::app;
+using namespace tavilor::ui;
 
 namespace {
 
 // Types into the formula edit: "_" switches to subscript for the next
 // character, as Arrow Down does.
-void TypeFormula(CSuperEdit* edit, const QString& keys) {
+void TypeFormula(FormulaEdit* edit, const QString& keys) {
   edit->setFocus();
   for (QChar c : keys) {
     if (c == u'_') {
@@ -42,11 +45,11 @@ class MoleFormsTest : public QObject {
 
  private slots:
   void init() {
-    m_frame = new CMainFrame;
+    m_frame = new MainWindow;
     m_frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
-    QVERIFY(m_frame->mainView()->SelectModuleByName(QStringLiteral("Mole Weight")));
-    m_weight = qobject_cast<CWeightView*>(m_frame->mainView()->currentPage());
+    QVERIFY(m_frame->mainView()->selectModuleByName(QStringLiteral("Mole Weight")));
+    m_weight = qobject_cast<MoleWeightForm*>(m_frame->mainView()->currentPage());
     QVERIFY(m_weight);
   }
   void cleanup() { delete m_frame; }
@@ -72,14 +75,14 @@ class MoleFormsTest : public QObject {
   }
 
   void molesUnitAndNoAmount() {
-    m_weight->SetFormula(tavilor::MarkupToKinds("C`6`H`12`O`6`"));
+    m_weight->setFormula(tavilor::MarkupToKinds("C`6`H`12`O`6`"));
     m_weight->amountEdit()->setText(QStringLiteral("1.000"));
     m_weight->unitList()->setCurrentIndex(1);  // mol
-    m_weight->Calculate();
+    m_weight->calculate();
     QCOMPARE(m_weight->weightField()->markup(), QStringLiteral("180.158"));
     QCOMPARE(m_weight->moleculesField()->markup(), QStringLiteral("6.022x10^23^"));
     m_weight->amountEdit()->clear();
-    m_weight->Calculate();
+    m_weight->calculate();
     QCOMPARE(m_weight->weightField()->markup(), QStringLiteral("180.158"));
     QVERIFY(m_weight->massField()->isEmpty());
   }
@@ -96,12 +99,12 @@ class MoleFormsTest : public QObject {
         {"NaCl", "1,5", "Illegal character in number input."},
     };
     for (const Case& c : cases) {
-      m_weight->SetFormula(tavilor::MarkupToKinds(c.formula));
+      m_weight->setFormula(tavilor::MarkupToKinds(c.formula));
       m_weight->amountEdit()->setText(QString::fromLatin1(c.amount));
       const QString page = m_weight->pageView()->shownPath();
       SeenBox seen;
       CloseNextMessageBox(&seen);
-      m_weight->Calculate();
+      m_weight->calculate();
       QCOMPARE(seen.text, QString::fromLatin1(c.message));
       QVERIFY(m_weight->weightField()->isEmpty());
       QCOMPARE(m_weight->pageView()->shownPath(), page);
@@ -111,11 +114,11 @@ class MoleFormsTest : public QObject {
   void everythingSurvivesAVisitElsewhere() {
     TypeFormula(m_weight->formulaEdit(), QStringLiteral("NaCl"));
     m_weight->amountEdit()->setText(QStringLiteral("58.44"));
-    m_weight->Calculate();
+    m_weight->calculate();
     const QString page = m_weight->pageView()->shownPath();
-    CMainView* view = m_frame->mainView();
-    QVERIFY(view->SelectModuleByName(QStringLiteral("Gas Laws")));
-    QVERIFY(view->SelectModuleByName(QStringLiteral("Mole Weight")));
+    MainView* view = m_frame->mainView();
+    QVERIFY(view->selectModuleByName(QStringLiteral("Gas Laws")));
+    QVERIFY(view->selectModuleByName(QStringLiteral("Mole Weight")));
     QCOMPARE(view->currentPage(), m_weight);
     QCOMPARE(m_weight->formulaEdit()->markup(), QStringLiteral("NaCl"));
     QCOMPARE(m_weight->amountEdit()->text(), QStringLiteral("58.44"));
@@ -124,8 +127,8 @@ class MoleFormsTest : public QObject {
   }
 
   void empiricalAndMolecularFormula() {
-    QVERIFY(m_frame->mainView()->SelectModuleByName(QStringLiteral("Formula")));
-    auto* form = qobject_cast<CFormulaView*>(m_frame->mainView()->currentPage());
+    QVERIFY(m_frame->mainView()->selectModuleByName(QStringLiteral("Formula")));
+    auto* form = qobject_cast<FormulaForm*>(m_frame->mainView()->currentPage());
     QVERIFY(form);
     QTableWidget* list = form->inputList();
     QCOMPARE(list->horizontalHeaderItem(1)->text(), QStringLiteral("Weight (%)"));
@@ -145,7 +148,7 @@ class MoleFormsTest : public QObject {
     form->molecularWeightEdit()->setText(QStringLiteral("180"));
     SeenBox seen;
     CloseNextMessageBox(&seen);
-    form->Calculate();
+    form->calculate();
     QCOMPARE(seen.text, QStringLiteral("Input weight can't match the empirical formula."));
     QCOMPARE(form->molecularFormulaField()->markup(), QStringLiteral("C`6`H`12`O`6`"));
 
@@ -155,19 +158,19 @@ class MoleFormsTest : public QObject {
   }
 
   void emptyListAsksForARow() {
-    QVERIFY(m_frame->mainView()->SelectModuleByName(QStringLiteral("Formula")));
-    auto* form = qobject_cast<CFormulaView*>(m_frame->mainView()->currentPage());
+    QVERIFY(m_frame->mainView()->selectModuleByName(QStringLiteral("Formula")));
+    auto* form = qobject_cast<FormulaForm*>(m_frame->mainView()->currentPage());
     QVERIFY(form);
     SeenBox seen;
     CloseNextMessageBox(&seen);
-    form->Calculate();
+    form->calculate();
     QCOMPARE(seen.text, QStringLiteral("You must enter at least one row of input data."));
     QVERIFY(form->empiricalFormulaField()->isEmpty());
   }
 
  private:
-  CMainFrame* m_frame = nullptr;
-  CWeightView* m_weight = nullptr;
+  MainWindow* m_frame = nullptr;
+  MoleWeightForm* m_weight = nullptr;
 };
 
 QTEST_MAIN(MoleFormsTest)

@@ -7,13 +7,16 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include "application.h"
-#include "folders.h"
-#include "link_check.h"
-#include "main_frame.h"
-#include "module_catalogue.h"
-#include "page_text.h"
-#include "settings.h"
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/module_catalogue.h"
+#include "ui/framework/data_folders.h"
+#include "ui/framework/settings.h"
+#include "ui/widgets/link_check.h"
+#include "ui/widgets/page_text.h"
+
+using namespace tavilor::app;
+using namespace tavilor::ui;
 
 using namespace tavilor::app;
 

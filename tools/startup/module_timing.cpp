@@ -8,11 +8,11 @@
 #include <QTabWidget>
 #include <cstdio>
 
-#include "application.h"
-#include "main_frame.h"
-#include "main_view.h"
-#include "module_page.h"
-#include "tab_view.h"
+#include "app/application.h"
+#include "app/main_view.h"
+#include "app/main_window.h"
+#include "ui/framework/module_page.h"
+#include "ui/framework/tabbed_module.h"
 
 namespace {
 
@@ -37,21 +37,21 @@ double Settle(QElapsedTimer& timer, QWidget* window) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tavilor::app::InstallFontSubstitutions();
-  CMainFrame frame;
+  tavilor::app::MainWindow frame;
   frame.show();
   QApplication::processEvents();
   std::printf("resident after start: %.1f MB\n", ResidentKilobytes() / 1024.0);
 
-  CMainView* view = frame.mainView();
+  tavilor::app::MainView* view = frame.mainView();
   double worst = 0;
   for (int i = 1; i < view->moduleCount(); ++i) {
     QElapsedTimer timer;
     timer.start();
-    view->SelectModule(i);
+    view->selectModule(i);
     const double ms = Settle(timer, &frame);
     worst = std::max(worst, ms);
     std::printf("%-18s first selection %6.1f ms\n", qPrintable(view->workingList()[i].name), ms);
-    if (auto* tabs = qobject_cast<CTabCtrlView*>(view->currentPage())) {
+    if (auto* tabs = qobject_cast<tavilor::ui::TabbedModule*>(view->currentPage())) {
       for (int t = 1; t < tabs->tabs()->count(); ++t) {
         timer.restart();
         tabs->tabs()->setCurrentIndex(t);

@@ -1,20 +1,20 @@
-#include "forms/form_fields.h"
+#include "ui/forms/form_fields.h"
 
 #include <string>
 
-#include "widgets/super_edit.h"
+#include "ui/widgets/formula_edit.h"
 
 namespace tavilor::ui {
 
-CSuperEdit* MakeFormulaInput(QWidget* parent) {
-  auto* edit = new CSuperEdit(parent);
+FormulaEdit* MakeFormulaInput(QWidget* parent) {
+  auto* edit = new FormulaEdit(parent);
   edit->setFontHeight(14);
   edit->setDotAsBullet(true);
   return edit;
 }
 
-CSuperEdit* MakeResultField(QWidget* parent) {
-  auto* field = new CSuperEdit(parent);
+FormulaEdit* MakeResultField(QWidget* parent) {
+  auto* field = new FormulaEdit(parent);
   field->setFontHeight(12);
   field->setDotAsBullet(false);
   field->setReadOnly(true);
@@ -22,7 +22,7 @@ CSuperEdit* MakeResultField(QWidget* parent) {
   return field;
 }
 
-void ShowResult(CSuperEdit* field, const std::string& marked) {
+void ShowResult(FormulaEdit* field, const std::string& marked) {
   if (marked.empty()) {
     field->clear();
   } else {

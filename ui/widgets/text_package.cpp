@@ -1,4 +1,4 @@
-#include "widgets/text_package.h"
+#include "ui/widgets/text_package.h"
 
 #include <cstdint>
 #include <cstring>

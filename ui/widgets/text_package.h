@@ -7,7 +7,7 @@
 
 #include <QByteArray>
 
-#include "notation/marked_text.h"
+#include "engine/notation/marked_text.h"
 
 namespace tavilor::ui {
 

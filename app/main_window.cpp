@@ -1,4 +1,4 @@
-#include "main_frame.h"
+#include "app/main_window.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -22,17 +22,19 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "application_info.h"
-#include "content_bar.h"
-#include "help_window.h"
-#include "html_view.h"
-#include "main_view.h"
-#include "module_page.h"
-#include "pages/temp_folder.h"
+#include "app/content_bar.h"
+#include "app/help_window.h"
+#include "app/main_view.h"
+#include "engine/pages/temp_folder.h"
+#include "ui/framework/module_page.h"
+#include "ui/framework/product.h"
+#include "ui/widgets/html_view.h"
+
+namespace tavilor::app {
 
 namespace {
 
-enum class Glyph { Print, Preview, Help, About };
+enum class Glyph { Print, Preview, Help, about };
 
 // Toolbar pictures drawn in the palette's text colour, so they suit light and
 // dark desktops alike when the icon theme has none.
@@ -55,7 +57,7 @@ QIcon DrawnIcon(Glyph glyph, const QPalette& palette) {
       p.drawLine(QPointF(49, 47), QPointF(60, 58));
       break;
     case Glyph::Help:
-    case Glyph::About: {
+    case Glyph::about: {
       p.drawEllipse(QPointF(32, 32), 27, 27);
       QFont font = QApplication::font();
       font.setPixelSize(36);
@@ -75,13 +77,13 @@ QIcon ThemeIcon(const char* name, const QIcon& fallback) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("mainFrame"));
   setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tavilor.Tavilor")));
   m_splitter = new QSplitter(Qt::Horizontal, this);
   m_splitter->setObjectName(QStringLiteral("contentSplitter"));
-  m_content = new CContentBar(m_splitter);
-  m_view = new CMainView(false, m_splitter);
+  m_content = new ContentBar(m_splitter);
+  m_view = new MainView(false, m_splitter);
   m_splitter->addWidget(m_content);
   m_splitter->addWidget(m_view);
   m_splitter->setCollapsible(0, true);
@@ -94,20 +96,20 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent) {
   buildMenusAndBars();
   m_content->setModules(m_view->workingList());
 
-  connect(m_content, &CContentBar::moduleClicked, m_view, &CMainView::SelectModule);
-  connect(m_view, &CMainView::moduleSelected, this, &CMainFrame::onModuleSelected);
-  connect(m_view, &CMainView::moduleMenuChanged, this, &CMainFrame::rebuildMenuBar);
-  connect(m_splitter, &QSplitter::splitterMoved, this, &CMainFrame::updateContentCheck);
+  connect(m_content, &ContentBar::moduleClicked, m_view, &MainView::selectModule);
+  connect(m_view, &MainView::moduleSelected, this, &MainWindow::onModuleSelected);
+  connect(m_view, &MainView::moduleMenuChanged, this, &MainWindow::rebuildMenuBar);
+  connect(m_splitter, &QSplitter::splitterMoved, this, &MainWindow::updateContentCheck);
 
-  ApplyDefaultPlacement();
-  m_view->SelectModule(0);
+  applyDefaultPlacement();
+  m_view->selectModule(0);
 }
 
-CMainFrame::~CMainFrame() {
+MainWindow::~MainWindow() {
   delete m_printer;
 }
 
-QAction* CMainFrame::addCommand(const QString& name, const QString& text, const QString& tip) {
+QAction* MainWindow::addCommand(const QString& name, const QString& text, const QString& tip) {
   auto* action = new QAction(text, this);
   action->setObjectName(name);
   action->setStatusTip(tip);
@@ -116,11 +118,11 @@ QAction* CMainFrame::addCommand(const QString& name, const QString& text, const 
   return action;
 }
 
-QAction* CMainFrame::command(const QString& name) const {
+QAction* MainWindow::command(const QString& name) const {
   return findChild<QAction*>(name);
 }
 
-void CMainFrame::buildCommands() {
+void MainWindow::buildCommands() {
   const QPalette pal = palette();
   QStyle* st = style();
   QAction* a =
@@ -128,55 +130,55 @@ void CMainFrame::buildCommands() {
   a->setCheckable(true);
   a->setIcon(ThemeIcon("view-list-icons", st->standardIcon(QStyle::SP_FileDialogListView)));
   a->setIconText(tr("Content"));
-  connect(a, &QAction::triggered, this, &CMainFrame::ToggleContent);
+  connect(a, &QAction::triggered, this, &MainWindow::toggleContent);
 
   a = addCommand(QStringLiteral("actionOverview"), tr("&Overview"), tr("Go to the front page"));
   a->setIcon(ThemeIcon("go-home", st->standardIcon(QStyle::SP_DirHomeIcon)));
   a->setIconText(tr("Overview"));
-  connect(a, &QAction::triggered, this, &CMainFrame::Overview);
+  connect(a, &QAction::triggered, this, &MainWindow::overview);
 
   a = addCommand(QStringLiteral("actionDefaultSize"), tr("&Default Window Size"),
                  tr("Give the window its standard size and place"));
-  connect(a, &QAction::triggered, this, &CMainFrame::ApplyDefaultPlacement);
+  connect(a, &QAction::triggered, this, &MainWindow::applyDefaultPlacement);
 
   a = addCommand(QStringLiteral("actionNext"), tr("&Next Module"), tr("Go to the next module"));
   a->setIcon(ThemeIcon("go-next", st->standardIcon(QStyle::SP_ArrowForward)));
   a->setIconText(tr("Next"));
   a->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-  connect(a, &QAction::triggered, this, &CMainFrame::NextModule);
+  connect(a, &QAction::triggered, this, &MainWindow::nextModule);
 
   a = addCommand(QStringLiteral("actionPrevious"), tr("&Previous Module"), tr("Go to the previous module"));
   a->setIcon(ThemeIcon("go-previous", st->standardIcon(QStyle::SP_ArrowBack)));
   a->setIconText(tr("Previous"));
   a->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-  connect(a, &QAction::triggered, this, &CMainFrame::PreviousModule);
+  connect(a, &QAction::triggered, this, &MainWindow::previousModule);
 
   a = addCommand(QStringLiteral("actionPrint"), tr("&Print..."), tr("Print a picture of the module"));
   a->setShortcut(QKeySequence::Print);
   a->setIcon(ThemeIcon("document-print", DrawnIcon(Glyph::Print, pal)));
   a->setIconText(tr("Print"));
-  connect(a, &QAction::triggered, this, &CMainFrame::PrintPicture);
+  connect(a, &QAction::triggered, this, &MainWindow::printPicture);
 
   a = addCommand(QStringLiteral("actionPrintPreview"), tr("Print Pre&view"),
                  tr("Show how the printout will look"));
   a->setIcon(ThemeIcon("document-print-preview", DrawnIcon(Glyph::Preview, pal)));
   a->setIconText(tr("Preview"));
-  connect(a, &QAction::triggered, this, &CMainFrame::PrintPreview);
+  connect(a, &QAction::triggered, this, &MainWindow::printPreview);
 
   a = addCommand(QStringLiteral("actionPrintGuide"), tr("Print &Guide"),
                  tr("Print the page shown in the module"));
-  connect(a, &QAction::triggered, this, &CMainFrame::PrintGuide);
+  connect(a, &QAction::triggered, this, &MainWindow::printGuide);
 
   a = addCommand(QStringLiteral("actionPrintSetup"), tr("P&rint Setup..."),
                  tr("Choose the printer and paper"));
-  connect(a, &QAction::triggered, this, &CMainFrame::PrintSetup);
+  connect(a, &QAction::triggered, this, &MainWindow::printSetup);
 
   a = addCommand(QStringLiteral("actionCopyPicture"), tr("&Copy To Clipboard"),
                  tr("Copy a picture of the module to the clipboard"));
-  connect(a, &QAction::triggered, this, &CMainFrame::CopyToClipboard);
+  connect(a, &QAction::triggered, this, &MainWindow::copyToClipboard);
 
   a = addCommand(QStringLiteral("actionSend"), tr("Sen&d..."), tr("Mail a picture of the module"));
-  connect(a, &QAction::triggered, this, &CMainFrame::Send);
+  connect(a, &QAction::triggered, this, &MainWindow::send);
 
   a = addCommand(QStringLiteral("actionExit"), tr("E&xit"), tr("Quit Tavilor"));
   a->setShortcut(QKeySequence::Quit);
@@ -184,14 +186,14 @@ void CMainFrame::buildCommands() {
 
   a = addCommand(QStringLiteral("actionCopy"), tr("&Copy"), tr("Copy the selected text of the page"));
   connect(a, &QAction::triggered, this, [this] {
-    if (CModulePage* page = m_view->currentPage()) {
-      if (CWebBrowserCtrl* view = page->activePageView()) view->copy();
+    if (ModulePage* page = m_view->currentPage()) {
+      if (HtmlView* view = page->activePageView()) view->copy();
     }
   });
   a = addCommand(QStringLiteral("actionSelectAll"), tr("Select &All"), tr("Select the whole page"));
   connect(a, &QAction::triggered, this, [this] {
-    if (CModulePage* page = m_view->currentPage()) {
-      if (CWebBrowserCtrl* view = page->activePageView()) view->selectAll();
+    if (ModulePage* page = m_view->currentPage()) {
+      if (HtmlView* view = page->activePageView()) view->selectAll();
     }
   });
 
@@ -199,21 +201,21 @@ void CMainFrame::buildCommands() {
                  tr("Open the help contents"));
   a->setIcon(ThemeIcon("help-contents", DrawnIcon(Glyph::Help, pal)));
   a->setIconText(tr("Help"));
-  connect(a, &QAction::triggered, this, &CMainFrame::HelpContents);
+  connect(a, &QAction::triggered, this, &MainWindow::helpContents);
 
   a = addCommand(QStringLiteral("actionModuleHelp"), tr("C&urrent Module Help"),
                  tr("Help on the module shown"));
   a->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(a, &QAction::triggered, this, &CMainFrame::CurrentModuleHelp);
+  connect(a, &QAction::triggered, this, &MainWindow::currentModuleHelp);
 
   a = addCommand(QStringLiteral("actionAbout"), tr("&About Tavilor..."),
                  tr("Program name, version and notice"));
-  a->setIcon(ThemeIcon("help-about", DrawnIcon(Glyph::About, pal)));
+  a->setIcon(ThemeIcon("help-about", DrawnIcon(Glyph::about, pal)));
   a->setIconText(tr("About"));
-  connect(a, &QAction::triggered, this, &CMainFrame::About);
+  connect(a, &QAction::triggered, this, &MainWindow::about);
 }
 
-void CMainFrame::buildMenusAndBars() {
+void MainWindow::buildMenusAndBars() {
   auto c = [this](const char* name) { return command(QLatin1String(name)); };
 
   m_frontFile = new QMenu(tr("&File"), this);
@@ -263,21 +265,21 @@ void CMainFrame::buildMenusAndBars() {
   statusBar()->addPermanentWidget(m_positionLabel);
 }
 
-void CMainFrame::rebuildMenuBar() {
+void MainWindow::rebuildMenuBar() {
   QMenuBar* bar = menuBar();
   bar->clear();
   bar->addMenu(m_frontPageMode ? m_frontFile : m_moduleFile);
   bar->addMenu(m_edit);
   bar->addMenu(m_viewMenu);
   if (!m_frontPageMode) {
-    if (CModulePage* page = m_view->currentPage()) {
+    if (ModulePage* page = m_view->currentPage()) {
       if (QMenu* own = page->moduleMenu()) bar->addMenu(own);
     }
   }
   bar->addMenu(m_help);
 }
 
-void CMainFrame::onModuleSelected(int index) {
+void MainWindow::onModuleSelected(int index) {
   setWindowTitle(m_view->captionFor(index));
   m_frontPageMode = index == 0;
   rebuildMenuBar();
@@ -296,11 +298,11 @@ void CMainFrame::onModuleSelected(int index) {
   statusBar()->showMessage(tr("Ready"));
 }
 
-bool CMainFrame::contentShown() const {
+bool MainWindow::contentShown() const {
   return m_splitter->sizes().value(0) > 1;
 }
 
-void CMainFrame::ToggleContent() {
+void MainWindow::toggleContent() {
   const QList<int> sizes = m_splitter->sizes();
   const int total = sizes.value(0) + sizes.value(1);
   if (sizes.value(0) < 2) {
@@ -312,18 +314,18 @@ void CMainFrame::ToggleContent() {
   updateContentCheck();
 }
 
-void CMainFrame::updateContentCheck() {
+void MainWindow::updateContentCheck() {
   command(QStringLiteral("actionContent"))->setChecked(contentShown());
 }
 
-void CMainFrame::Overview() {
-  m_view->SelectModule(0);
+void MainWindow::overview() {
+  m_view->selectModule(0);
 }
-void CMainFrame::NextModule() {
-  if (m_view->currentModule() < m_view->moduleCount() - 1) m_view->SelectModule(m_view->currentModule() + 1);
+void MainWindow::nextModule() {
+  if (m_view->currentModule() < m_view->moduleCount() - 1) m_view->selectModule(m_view->currentModule() + 1);
 }
-void CMainFrame::PreviousModule() {
-  if (m_view->currentModule() > 1) m_view->SelectModule(m_view->currentModule() - 1);
+void MainWindow::previousModule() {
+  if (m_view->currentModule() > 1) m_view->selectModule(m_view->currentModule() - 1);
 }
 
 WindowPlacement DefaultPlacement(const QSize& screen, const QRect& available, const QSize& wanted) {
@@ -339,7 +341,7 @@ WindowPlacement DefaultPlacement(const QSize& screen, const QRect& available, co
   return placement;
 }
 
-void CMainFrame::ApplyDefaultPlacement() {
+void MainWindow::applyDefaultPlacement() {
   QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   // The module area is a form of 524 x 342 dialog units: a quarter of the
@@ -361,42 +363,42 @@ void CMainFrame::ApplyDefaultPlacement() {
   move(placement.geometry.topLeft());
 }
 
-QPixmap CMainFrame::ModulePicture() const {
+QPixmap MainWindow::modulePicture() const {
   return m_view->grab();
 }
 
-QPrinter& CMainFrame::printer() {
+QPrinter& MainWindow::printer() {
   if (!m_printer) m_printer = new QPrinter(QPrinter::HighResolution);
   return *m_printer;
 }
 
-void CMainFrame::paintPicture(QPainter& painter, QPrinter& target, const QPixmap& picture) const {
+void MainWindow::paintPicture(QPainter& painter, QPrinter& target, const QPixmap& picture) const {
   const QRectF page = target.pageRect(QPrinter::DevicePixel);
   QSizeF size = picture.size();
   size.scale(page.size(), Qt::KeepAspectRatio);
   painter.drawPixmap(QRectF(QPointF(0, 0), size), picture, QRectF(picture.rect()));
 }
 
-void CMainFrame::PrintPicture() {
-  CModulePage* page = m_view->currentPage();
+void MainWindow::printPicture() {
+  ModulePage* page = m_view->currentPage();
   if (page && page->printsPage()) {
-    if (CWebBrowserCtrl* view = page->activePageView()) view->PrintGuide();
+    if (HtmlView* view = page->activePageView()) view->printGuide();
     return;
   }
-  const QPixmap picture = ModulePicture();
+  const QPixmap picture = modulePicture();
   QPrintDialog dialog(&printer(), this);
   if (dialog.exec() != QDialog::Accepted) return;
   QPainter painter(&printer());
   paintPicture(painter, printer(), picture);
 }
 
-void CMainFrame::PrintPreview() {
-  CModulePage* page = m_view->currentPage();
+void MainWindow::printPreview() {
+  ModulePage* page = m_view->currentPage();
   if (page && page->printsPage()) {
-    if (CWebBrowserCtrl* view = page->activePageView()) view->PrintPreview();
+    if (HtmlView* view = page->activePageView()) view->printPreview();
     return;
   }
-  const QPixmap picture = ModulePicture();
+  const QPixmap picture = modulePicture();
   QPrintPreviewDialog preview(&printer(), this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &picture](QPrinter* target) {
     QPainter painter(target);
@@ -405,26 +407,26 @@ void CMainFrame::PrintPreview() {
   preview.exec();
 }
 
-void CMainFrame::PrintGuide() {
-  CModulePage* page = m_view->currentPage();
+void MainWindow::printGuide() {
+  ModulePage* page = m_view->currentPage();
   if (!page) return;
-  if (CWebBrowserCtrl* view = page->activePageView()) view->PrintGuide();
+  if (HtmlView* view = page->activePageView()) view->printGuide();
 }
 
-void CMainFrame::PrintSetup() {
+void MainWindow::printSetup() {
   QPageSetupDialog dialog(&printer(), this);
   dialog.exec();
 }
 
-void CMainFrame::CopyToClipboard() {
-  QGuiApplication::clipboard()->setPixmap(ModulePicture());
-  if (CModulePage* page = m_view->currentPage()) page->pictureCopied();
+void MainWindow::copyToClipboard() {
+  QGuiApplication::clipboard()->setPixmap(modulePicture());
+  if (ModulePage* page = m_view->currentPage()) page->pictureCopied();
   statusBar()->showMessage(tr("The picture of the module is on the clipboard."), 4000);
 }
 
-void CMainFrame::offerToSavePicture(const QPixmap& picture, const QString& reason) {
+void MainWindow::offerToSavePicture(const QPixmap& picture, const QString& reason) {
   const auto answer =
-      QMessageBox::question(this, QString::fromLatin1(tavilor::app::kProductName),
+      QMessageBox::question(this, QString::fromLatin1(ui::kProductName),
                             reason + QStringLiteral("\n\n") + tr("Save the picture to a file instead?"));
   if (answer != QMessageBox::Yes) return;
   const QString path = QFileDialog::getSaveFileName(this, tr("Save Picture"),
@@ -432,15 +434,15 @@ void CMainFrame::offerToSavePicture(const QPixmap& picture, const QString& reaso
                                                     tr("PNG pictures (*.png)"));
   if (path.isEmpty()) return;
   if (!picture.save(path, "PNG")) {
-    QMessageBox::warning(this, QString::fromLatin1(tavilor::app::kProductName),
+    QMessageBox::warning(this, QString::fromLatin1(ui::kProductName),
                          tr("Could not save the picture as %1.").arg(QDir::toNativeSeparators(path)));
   }
 }
 
-void CMainFrame::Send() {
+void MainWindow::send() {
   const int index = m_view->currentModule();
   if (index < 0) return;
-  const QPixmap picture = ModulePicture();
+  const QPixmap picture = modulePicture();
   const QString subject = m_view->workingList()[index].captionTitle() + QStringLiteral(" Screen Capture");
   const QString mailer = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
   const QString folder = QString::fromStdString(tavilor::GetTempFolder());
@@ -472,20 +474,20 @@ void CMainFrame::Send() {
   process->start(mailer, {QStringLiteral("--subject"), subject, QStringLiteral("--attach"), file});
 }
 
-CHelpWindow* CMainFrame::helpWindow() {
+HelpWindow* MainWindow::helpWindow() {
   if (!m_helpWindow) {
-    m_helpWindow = new CHelpWindow(this);
-    connect(m_helpWindow, &CHelpWindow::moduleRequested, this,
+    m_helpWindow = new HelpWindow(this);
+    connect(m_helpWindow, &HelpWindow::moduleRequested, this,
             [this](const QString& module, const QString& sub) {
-              m_view->SelectModuleByName(module, sub);
+              m_view->selectModuleByName(module, sub);
               activateWindow();
             });
   }
   return m_helpWindow;
 }
 
-void CMainFrame::HelpContents() {
-  CHelpWindow* help = helpWindow();
+void MainWindow::helpContents() {
+  HelpWindow* help = helpWindow();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   help->showTopic(QStringLiteral("index.htm"));
   QApplication::restoreOverrideCursor();
@@ -494,8 +496,8 @@ void CMainFrame::HelpContents() {
   help->activateWindow();
 }
 
-void CMainFrame::CurrentModuleHelp() {
-  CHelpWindow* help = helpWindow();
+void MainWindow::currentModuleHelp() {
+  HelpWindow* help = helpWindow();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   help->showTopic(m_view->currentHelpTopic());
   QApplication::restoreOverrideCursor();
@@ -504,9 +506,11 @@ void CMainFrame::CurrentModuleHelp() {
   help->activateWindow();
 }
 
-void CMainFrame::About() {
+void MainWindow::about() {
   QMessageBox::about(this, tr("About Tavilor"),
                      tr("<h3>Tavilor</h3><p>Version %1</p><p>A chemistry problem solver and tutor.</p>"
                         "<p>Copyright &copy; Orlendo Products. All rights reserved.</p>")
                          .arg(QStringLiteral(TAVILOR_VERSION)));
 }
+
+}  // namespace tavilor::app

@@ -1,4 +1,4 @@
-#include "page_text.h"
+#include "ui/widgets/page_text.h"
 
 #include <algorithm>
 
@@ -6,7 +6,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-namespace tavilor::app {
+namespace tavilor::ui {
+
 namespace {
 
 // The entity names browsers recognise without a closing ";" (the HTML 3.2/
@@ -114,4 +115,4 @@ bool LoadPageHtml(const QString& path, QString& html) {
   return true;
 }
 
-}  // namespace tavilor::app
+}  // namespace tavilor::ui

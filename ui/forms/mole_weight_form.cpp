@@ -1,4 +1,4 @@
-#include "forms/weight_view.h"
+#include "ui/forms/mole_weight_form.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -7,14 +7,17 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 
-#include "forms/form_fields.h"
-#include "widgets/super_edit.h"
+#include "ui/forms/form_fields.h"
+#include "ui/widgets/formula_edit.h"
+
+namespace tavilor::ui {
 
 using tavilor::ui::MakeFormulaInput;
 using tavilor::ui::MakeResultField;
 using tavilor::ui::ShowResult;
 
-CWeightView::CWeightView(const tavilor::app::ModuleRecord& module, QWidget* parent) : CBaseView(module, nullptr, parent) {
+MoleWeightForm::MoleWeightForm(const ModuleRecord& module, QWidget* parent)
+    : CalculatorForm(module, nullptr, parent) {
   auto* layout = new QFormLayout(formArea());
   m_formula = MakeFormulaInput(formArea());
   layout->addRow(tr("Formula:"), m_formula);
@@ -37,30 +40,30 @@ CWeightView::CWeightView(const tavilor::app::ModuleRecord& module, QWidget* pare
   layout->addRow(tr("Moles:"), m_moles);
   layout->addRow(tr("Number of Molecules:"), m_molecules);
 
-  AttachFormulaEdit(m_formula);
-  WatchInput(m_amount);
+  attachFormulaEdit(m_formula);
+  watchInput(m_amount);
   setFocusProxy(m_formula);
 }
 
-void CWeightView::ResetInputs() {
+void MoleWeightForm::resetInputs() {
   m_amount->clear();
   m_formula->clear();
 }
 
-void CWeightView::ClearOutputs() {
-  for (CSuperEdit* field : {m_weight, m_mass, m_moles, m_molecules}) field->clear();
+void MoleWeightForm::clearOutputs() {
+  for (FormulaEdit* field : {m_weight, m_mass, m_moles, m_molecules}) field->clear();
   resultList()->clear();
 }
 
-void CWeightView::SetupResultColumns() {
+void MoleWeightForm::setupResultColumns() {
   QTreeWidget* list = resultList();
   list->setHeaderLabels({tr("Number"), tr("Symbol"), tr("Weight"), tr("Percentage")});
   list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
-int CWeightView::CallEngine(const std::string& pagePath) {
+int MoleWeightForm::callEngine(const std::string& pagePath) {
   static const tavilor::AmountUnit kUnits[] = {tavilor::AmountUnit::kGrams, tavilor::AmountUnit::kMoles,
-                                                tavilor::AmountUnit::kMolecules};
+                                               tavilor::AmountUnit::kMolecules};
   const tavilor::MarkedText formula = m_formula->content();
   const std::string input = tavilor::MolecularWeightInput(formula.text, m_amount->text().toStdString(),
                                                           kUnits[std::max(0, m_unit->currentIndex())]);
@@ -71,14 +74,14 @@ int CWeightView::CallEngine(const std::string& pagePath) {
   return 0;
 }
 
-void CWeightView::ShowOutputs() {
+void MoleWeightForm::showOutputs() {
   ShowResult(m_weight, m_result.weight);
   ShowResult(m_mass, m_result.mass);
   ShowResult(m_moles, m_result.moles);
   ShowResult(m_molecules, m_result.molecules);
 }
 
-void CWeightView::FillResultList() {
+void MoleWeightForm::fillResultList() {
   QTreeWidget* list = resultList();
   list->clear();
   for (const auto& row : m_result.rows) {
@@ -90,3 +93,5 @@ void CWeightView::FillResultList() {
     for (int c : {0, 2, 3}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
   }
 }
+
+}  // namespace tavilor::ui

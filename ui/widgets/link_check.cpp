@@ -1,6 +1,7 @@
-#include "link_check.h"
+#include "ui/widgets/link_check.h"
 
-namespace tavilor::app {
+namespace tavilor::ui {
+
 namespace {
 
 const QString kChapterPrefix = QStringLiteral("http://chap_");
@@ -65,4 +66,4 @@ LinkDecision CheckLink(LinkState& state, const QString& url) {
   return decision;
 }
 
-}  // namespace tavilor::app
+}  // namespace tavilor::ui

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace tavilor::app {
+namespace tavilor::ui {
 
 // Adds the missing ";" to numeric entities and to the named entities that
 // browsers accept without one. Text inside tags is left alone.
@@ -18,4 +18,4 @@ QString DecodePage(const QByteArray& bytes);
 // The mended text of a page file; false when it cannot be read.
 bool LoadPageHtml(const QString& path, QString& html);
 
-}  // namespace tavilor::app
+}  // namespace tavilor::ui

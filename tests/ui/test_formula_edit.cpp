@@ -15,8 +15,10 @@
 #include <QTextDocument>
 #include <QtEndian>
 
-#include "widgets/super_edit.h"
-#include "widgets/text_package.h"
+#include "ui/widgets/formula_edit.h"
+#include "ui/widgets/text_package.h"
+
+using namespace tavilor::ui;
 
 using tavilor::KIND_HIGHLIGHT;
 using tavilor::KIND_NORMAL;
@@ -128,7 +130,7 @@ class TestSuperEdit : public QObject {
     QFETCH(QString, keys);
     QFETCH(int, expectedMode);
     QFETCH(QString, expectedMarkup);
-    CSuperEdit edit;
+    FormulaEdit edit;
     edit.setMarkup(initial);
     edit.setCaretPosition(caret);
     edit.setInputMode(mode);
@@ -138,14 +140,14 @@ class TestSuperEdit : public QObject {
   }
 
   void typedTextAsKinds() {
-    CSuperEdit edit;
+    FormulaEdit edit;
     Press(&edit, "H{Down}2O");
     QCOMPARE(edit.content(), Marked("H2O", {KIND_NORMAL, KIND_SUBSCRIPT, KIND_NORMAL}));
     QCOMPARE(edit.caretPosition(), 3);
   }
 
   void shiftSelectionIsReplacedByTyping() {
-    CSuperEdit edit;
+    FormulaEdit edit;
     edit.setMarkup("NaCl");
     edit.setCaretPosition(4);
     QTest::keyClick(&edit, Qt::Key_Left, Qt::ShiftModifier);
@@ -155,10 +157,10 @@ class TestSuperEdit : public QObject {
   }
 
   void signalsFollowTheChanges() {
-    CSuperEdit edit;
-    QSignalSpy modes(&edit, &CSuperEdit::inputModeChanged);
-    QSignalSpy contents(&edit, &CSuperEdit::contentChanged);
-    QSignalSpy returns(&edit, &CSuperEdit::returnPressed);
+    FormulaEdit edit;
+    QSignalSpy modes(&edit, &FormulaEdit::inputModeChanged);
+    QSignalSpy contents(&edit, &FormulaEdit::contentChanged);
+    QSignalSpy returns(&edit, &FormulaEdit::returnPressed);
 
     Press(&edit, "H{Down}2");
     QCOMPARE(modes.size(), 2);
@@ -184,7 +186,7 @@ class TestSuperEdit : public QObject {
   }
 
   void undoAndRedo() {
-    CSuperEdit edit;
+    FormulaEdit edit;
     edit.setMarkup("Na");
     QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit.markup(), QString("Na"));  // a set content is not an edit
@@ -205,7 +207,7 @@ class TestSuperEdit : public QObject {
   }
 
   void doubleClickSelectsOneTerm() {
-    CSuperEdit edit;
+    FormulaEdit edit;
     edit.resize(edit.sizeHint());
     edit.setMarkup("2H`2` + O`2`");
     QTest::mouseDClick(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(8, edit.height() / 2));
@@ -214,7 +216,7 @@ class TestSuperEdit : public QObject {
   }
 
   void setMarkupPlacesTheCaretAtTheStart() {
-    CSuperEdit edit;
+    FormulaEdit edit;
     edit.setMarkup("Na");
     edit.setMarkup("Cl^-^", true);
     QCOMPARE(edit.markup(), QString("NaCl^-^"));
@@ -233,7 +235,7 @@ class TestSuperEdit : public QObject {
   // Markers typed as characters would read back as sub/superscript switches.
   void refusedTyping() {
     QFETCH(QString, text);
-    CSuperEdit edit;
+    FormulaEdit edit;
     edit.setMarkup("H");
     edit.setCaretPosition(1);
     QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, text, Qt::NoModifier);
@@ -241,7 +243,7 @@ class TestSuperEdit : public QObject {
   }
 
   void lengthLimit() {
-    CSuperEdit edit;
+    FormulaEdit edit;
     const QString full(255, QLatin1Char('a'));
     edit.setMarkup(full);
     QTest::keyClick(&edit, Qt::Key_End);
@@ -263,10 +265,10 @@ class TestSuperEdit : public QObject {
   }
 
   void readOnlyIgnoresEditing() {
-    CSuperEdit edit;
+    FormulaEdit edit;
     edit.setMarkup("H`2`O");
     edit.setReadOnly(true);
-    QSignalSpy contents(&edit, &CSuperEdit::contentChanged);
+    QSignalSpy contents(&edit, &FormulaEdit::contentChanged);
     edit.setCaretPosition(1);
     Press(&edit, "x{Delete}{Backspace}");
     PutOnClipboard("NaCl");
@@ -300,8 +302,8 @@ class TestSuperEdit : public QObject {
         "CH`4`\n");
     file.close();
     const QStringList expected = {"H`2`O", "CO`2`", "NaCl", "NH`3`", "SO`4`^2-^"};
-    QCOMPARE(CSuperEdit::readMoleculeList(path), expected);
-    QCOMPARE(CSuperEdit::readMoleculeList(dir.filePath("missing.txt")), QStringList());
+    QCOMPARE(FormulaEdit::readMoleculeList(path), expected);
+    QCOMPARE(FormulaEdit::readMoleculeList(dir.filePath("missing.txt")), QStringList());
   }
 
   void moleculeListAppendsTheChoice() {
@@ -313,13 +315,13 @@ class TestSuperEdit : public QObject {
     file.close();
 
     QWidget window;
-    auto* edit = new CSuperEdit(&window);
+    auto* edit = new FormulaEdit(&window);
     edit->setGeometry(10, 10, 200, edit->sizeHint().height());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     edit->setMoleculeListPath(path);
     edit->setMarkup("2");
-    QSignalSpy contents(edit, &CSuperEdit::contentChanged);
+    QSignalSpy contents(edit, &FormulaEdit::contentChanged);
 
     QTest::keyClick(edit, Qt::Key_PageDown);
     auto* list = edit->findChild<QListWidget*>();
@@ -378,7 +380,7 @@ class TestSuperEdit : public QObject {
     QFETCH(int, selectTo);
     QFETCH(QString, text);
     QFETCH(QString, html);
-    CSuperEdit edit;
+    FormulaEdit edit;
     edit.setContent(content);
     if (selectFrom >= 0) {
       edit.setCaretPosition(selectFrom);
@@ -395,13 +397,13 @@ class TestSuperEdit : public QObject {
     QCOMPARE(*package, tavilor::MarkupToKinds(text.toStdString()));
 
     // And back: pasting into an empty control gives the copied part.
-    CSuperEdit target;
+    FormulaEdit target;
     target.paste();
     QCOMPARE(target.markup(), text);
   }
 
   void cutRemovesTheCopiedPart() {
-    CSuperEdit edit;
+    FormulaEdit edit;
     edit.setMarkup("CuSO`4`.5H`2`O");
     edit.setCaretPosition(5);
     QTest::keyClick(&edit, Qt::Key_End, Qt::ShiftModifier);
@@ -449,14 +451,14 @@ class TestSuperEdit : public QObject {
     QFETCH(QByteArray, package);
     QFETCH(bool, selectMiddle);
     QFETCH(QString, expected);
-    CSuperEdit edit;
+    FormulaEdit edit;
     edit.setMarkup("ABC");
     if (selectMiddle) {
       edit.setCaretPosition(1);
       QTest::keyClick(&edit, Qt::Key_Right, Qt::ShiftModifier);
     }
     PutOnClipboard(clipboardText, package);
-    QSignalSpy contents(&edit, &CSuperEdit::contentChanged);
+    QSignalSpy contents(&edit, &FormulaEdit::contentChanged);
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit.markup(), expected);
     QCOMPARE(contents.size(), expected == "ABC" ? 0 : 1);
@@ -477,7 +479,7 @@ class TestSuperEdit : public QObject {
 
   void highlightDrawsRed() {
     const auto redPixels = [](const MarkedText& content) {
-      CSuperEdit edit;
+      FormulaEdit edit;
       QPalette dark = edit.palette();
       dark.setColor(QPalette::Base, Qt::black);
       dark.setColor(QPalette::Text, Qt::white);
@@ -500,7 +502,7 @@ class TestSuperEdit : public QObject {
 
   void longTextScrollsToTheCaret() {
     QWidget window;
-    auto* edit = new CSuperEdit(&window);
+    auto* edit = new FormulaEdit(&window);
     edit->setGeometry(0, 0, 120, edit->sizeHint().height());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -517,7 +519,7 @@ class TestSuperEdit : public QObject {
   }
 
   void hoverTipShowsTheKeysAsPlainText() {
-    CSuperEdit edit;
+    FormulaEdit edit;
     const QString tip = edit.toolTip();
     QCOMPARE(tip.split('\n'), QStringList({"<Formula Input Keys Guide>", "Arrow Down -- Subscript",
                                            "Arrow Up -- Superscript", "Page Down -- Dropdown List"}));
@@ -526,4 +528,4 @@ class TestSuperEdit : public QObject {
 };
 
 QTEST_MAIN(TestSuperEdit)
-#include "test_super_edit.moc"
+#include "test_formula_edit.moc"

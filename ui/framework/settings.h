@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace tavilor::app {
+namespace tavilor::ui {
 
 QString ReadSettingString(const QString& section, const QString& name, const QString& fallback = {});
 qint32 ReadSettingNumber(const QString& section, const QString& name, qint32 fallback);
@@ -12,4 +12,4 @@ qint32 ReadSettingNumber(const QString& section, const QString& name, qint32 fal
 int WriteSettingString(const QString& section, const QString& name, const QString& text);
 int WriteSettingNumber(const QString& section, const QString& name, qint32 number);
 
-}  // namespace tavilor::app
+}  // namespace tavilor::ui

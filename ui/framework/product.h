@@ -1,9 +1,10 @@
 #pragma once
-// Names the program shows and stores its settings under.
 
-namespace tavilor::app {
+namespace tavilor::ui {
+
+// Names the program shows and stores its settings under.
 
 inline constexpr const char* kProductName = "Tavilor";
 inline constexpr const char* kOrganisation = "Orlendo Products";
 
-}  // namespace tavilor::app
+}  // namespace tavilor::ui

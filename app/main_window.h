@@ -6,15 +6,18 @@
 #include <QPixmap>
 #include <QPointer>
 
-class CContentBar;
-class CHelpWindow;
-class CMainView;
 class QLabel;
 class QMenu;
 class QPainter;
 class QPrinter;
 class QSplitter;
 class QToolBar;
+
+namespace tavilor::app {
+
+class ContentBar;
+class HelpWindow;
+class MainView;
 
 // Where the main window goes: maximised when the screen is at most 650 x 500,
 // else `wanted` (kept inside the available area) centred in that area.
@@ -24,42 +27,42 @@ struct WindowPlacement {
 };
 WindowPlacement DefaultPlacement(const QSize& screen, const QRect& available, const QSize& wanted);
 
-class CMainFrame : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit CMainFrame(QWidget* parent = nullptr);
-  ~CMainFrame() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
-  CMainView* mainView() const { return m_view; }
-  CContentBar* contentBar() const { return m_content; }
+  MainView* mainView() const { return m_view; }
+  ContentBar* contentBar() const { return m_content; }
   QToolBar* toolBar() const { return m_toolBar; }
   // A command by its object name ("actionNext", "actionContent", ...).
   QAction* command(const QString& name) const;
   bool frontPageMode() const { return m_frontPageMode; }
   bool contentShown() const;
   // The help window, made on first use.
-  CHelpWindow* helpWindow();
+  HelpWindow* helpWindow();
 
   // The window's size fitting a module, centred; maximised on a small screen.
-  void ApplyDefaultPlacement();
-  // The picture of the module area that Print, Copy and Send use.
-  QPixmap ModulePicture() const;
+  void applyDefaultPlacement();
+  // The picture of the module area that Print, Copy and send use.
+  QPixmap modulePicture() const;
 
  public slots:
-  void ToggleContent();
-  void Overview();
-  void NextModule();
-  void PreviousModule();
-  void PrintPicture();
-  void PrintPreview();
-  void PrintGuide();
-  void PrintSetup();
-  void CopyToClipboard();
-  void Send();
-  void HelpContents();
-  void CurrentModuleHelp();
-  void About();
+  void toggleContent();
+  void overview();
+  void nextModule();
+  void previousModule();
+  void printPicture();
+  void printPreview();
+  void printGuide();
+  void printSetup();
+  void copyToClipboard();
+  void send();
+  void helpContents();
+  void currentModuleHelp();
+  void about();
 
  private:
   QAction* addCommand(const QString& name, const QString& text, const QString& tip);
@@ -72,8 +75,8 @@ class CMainFrame : public QMainWindow {
   void offerToSavePicture(const QPixmap& picture, const QString& reason);
   QPrinter& printer();
 
-  CMainView* m_view = nullptr;
-  CContentBar* m_content = nullptr;
+  MainView* m_view = nullptr;
+  ContentBar* m_content = nullptr;
   QSplitter* m_splitter = nullptr;
   QToolBar* m_toolBar = nullptr;
   QLabel* m_moduleLabel = nullptr;
@@ -83,7 +86,9 @@ class CMainFrame : public QMainWindow {
   QMenu* m_edit = nullptr;
   QMenu* m_viewMenu = nullptr;
   QMenu* m_help = nullptr;
-  QPointer<CHelpWindow> m_helpWindow;
+  QPointer<HelpWindow> m_helpWindow;
   QPrinter* m_printer = nullptr;
   bool m_frontPageMode = true;
 };
+
+}  // namespace tavilor::app

@@ -1,10 +1,11 @@
-#include "settings.h"
+#include "ui/framework/settings.h"
 
 #include <QSettings>
 
-#include "application_info.h"
+#include "ui/framework/product.h"
 
-namespace tavilor::app {
+namespace tavilor::ui {
+
 namespace {
 
 // Sections are groups; no section or value name in use holds a "/".
@@ -45,4 +46,4 @@ int WriteSettingNumber(const QString& section, const QString& name, qint32 numbe
   return Write(section, name, number);
 }
 
-}  // namespace tavilor::app
+}  // namespace tavilor::ui

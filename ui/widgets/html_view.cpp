@@ -1,4 +1,4 @@
-#include "html_view.h"
+#include "ui/widgets/html_view.h"
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -15,11 +15,10 @@
 #include <QScrollBar>
 #include <QTextDocument>
 
-#include "application_info.h"
-#include "page_text.h"
+#include "ui/framework/product.h"
+#include "ui/widgets/page_text.h"
 
-using tavilor::app::CheckLink;
-using tavilor::app::LoadPageHtml;
+namespace tavilor::ui {
 
 namespace {
 
@@ -32,7 +31,7 @@ QString LocalPath(const QString& target) {
 
 }  // namespace
 
-CWebBrowserCtrl::CWebBrowserCtrl(QWidget* parent) : QTextBrowser(parent) {
+HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
   setOpenLinks(false);
   setOpenExternalLinks(false);
   // Pages are made for a white browser canvas and say so only by their own
@@ -45,22 +44,22 @@ CWebBrowserCtrl::CWebBrowserCtrl(QWidget* parent) : QTextBrowser(parent) {
     pal.setColor(g, QPalette::LinkVisited, QColor(85, 26, 139));
   }
   setPalette(pal);
-  connect(this, &QTextBrowser::anchorClicked, this, &CWebBrowserCtrl::followLink);
+  connect(this, &QTextBrowser::anchorClicked, this, &HtmlView::followLink);
 }
 
-bool CWebBrowserCtrl::ShowPage(const QString& path) {
+bool HtmlView::showPage(const QString& path) {
   m_links.current = path;
   return loadFile(path);
 }
 
-void CWebBrowserCtrl::ShowMessagePage(const QString& title, const QString& text) {
+void HtmlView::showMessagePage(const QString& title, const QString& text) {
   m_shownPath.clear();
   m_base = QUrl();
   setHtml(QStringLiteral("<html><head><title>%1</title></head><body><h3>%1</h3><p>%2</p></body></html>")
               .arg(title.toHtmlEscaped(), text.toHtmlEscaped()));
 }
 
-bool CWebBrowserCtrl::loadFile(const QString& path, const QString& fragment) {
+bool HtmlView::loadFile(const QString& path, const QString& fragment) {
   if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
   QString html;
   if (!LoadPageHtml(path, html)) return false;
@@ -76,7 +75,7 @@ bool CWebBrowserCtrl::loadFile(const QString& path, const QString& fragment) {
   return true;
 }
 
-void CWebBrowserCtrl::followLink(const QUrl& link) {
+void HtmlView::followLink(const QUrl& link) {
   const QUrl url = m_base.isValid() ? m_base.resolved(link) : link;
   // A jump inside the page shown is no navigation.
   if (url.isLocalFile() && url.toLocalFile() == m_shownPath && url.hasFragment()) {
@@ -84,20 +83,20 @@ void CWebBrowserCtrl::followLink(const QUrl& link) {
     return;
   }
   const QString target = url.toString();
-  const tavilor::app::LinkDecision decision = CheckLink(m_links, target);
+  const LinkDecision decision = CheckLink(m_links, target);
   switch (decision.action) {
-    case tavilor::app::kFollowLink:
+    case ui::kFollowLink:
       if (url.isLocalFile()) {
         loadFile(url.toLocalFile(), url.fragment());
       } else if (!url.scheme().isEmpty()) {
         QDesktopServices::openUrl(url);  // web and mail links belong to the desktop's programs
       }
       break;
-    case tavilor::app::kSelectModule:
+    case ui::kSelectModule:
       if (!m_links.requestedModule.isEmpty())
         emit moduleRequested(m_links.requestedModule, m_links.requestedSubPage);
       break;
-    case tavilor::app::kGoBack: {
+    case ui::kGoBack: {
       const QUrl back(decision.backTarget);
       const QString path = LocalPath(decision.backTarget);
       if (!path.isEmpty() && loadFile(path, back.isLocalFile() ? back.fragment() : QString())) {
@@ -108,26 +107,26 @@ void CWebBrowserCtrl::followLink(const QUrl& link) {
   }
 }
 
-QVariant CWebBrowserCtrl::loadResource(int type, const QUrl& name) {
+QVariant HtmlView::loadResource(int type, const QUrl& name) {
   const QUrl url = m_base.isValid() ? m_base.resolved(name) : name;
   if (url.isLocalFile()) {
     QFile file(url.toLocalFile());
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = file.readAll();
     if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource) {
-      return tavilor::app::DecodePage(bytes);
+      return DecodePage(bytes);
     }
     return bytes;
   }
   return {};  // never fetch from the network
 }
 
-QString CWebBrowserCtrl::printTitle() const {
+QString HtmlView::printTitle() const {
   const QString title = documentTitle();
-  return title.isEmpty() ? QString::fromLatin1(tavilor::app::kProductName) : title;
+  return title.isEmpty() ? QString::fromLatin1(kProductName) : title;
 }
 
-void CWebBrowserCtrl::PrintGuide() {
+void HtmlView::printGuide() {
   if (m_shownPath.isEmpty() && document()->isEmpty()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(printTitle());
@@ -135,7 +134,7 @@ void CWebBrowserCtrl::PrintGuide() {
   if (dialog.exec() == QDialog::Accepted) document()->print(&printer);
 }
 
-void CWebBrowserCtrl::PrintPreview() {
+void HtmlView::printPreview() {
   if (m_shownPath.isEmpty() && document()->isEmpty()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(printTitle());
@@ -145,7 +144,7 @@ void CWebBrowserCtrl::PrintPreview() {
   preview.exec();
 }
 
-void CWebBrowserCtrl::SaveAs() {
+void HtmlView::saveAs() {
   if (m_shownPath.isEmpty()) return;
   const QString target = QFileDialog::getSaveFileName(this, tr("Save As"), QFileInfo(m_shownPath).fileName(),
                                                       tr("Web pages (*.htm *.html);;All files (*)"));
@@ -153,12 +152,12 @@ void CWebBrowserCtrl::SaveAs() {
   // The page keeps its own bytes: copy the file rather than our mended text.
   QFile::remove(target);
   if (!QFile::copy(m_shownPath, target)) {
-    QMessageBox::warning(this, QString::fromLatin1(tavilor::app::kProductName),
+    QMessageBox::warning(this, QString::fromLatin1(kProductName),
                          tr("Could not save the page as %1.").arg(QDir::toNativeSeparators(target)));
   }
 }
 
-void CWebBrowserCtrl::keyPressEvent(QKeyEvent* event) {
+void HtmlView::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::ZoomIn)) {
     zoomIn(1);
   } else if (event->matches(QKeySequence::ZoomOut)) {
@@ -168,7 +167,7 @@ void CWebBrowserCtrl::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void CWebBrowserCtrl::contextMenuEvent(QContextMenuEvent* event) {
+void HtmlView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
   QAction* copy = menu.addAction(tr("&Copy"), this, &QTextBrowser::copy);
   copy->setEnabled(textCursor().hasSelection());
@@ -178,8 +177,10 @@ void CWebBrowserCtrl::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(tr("Zoom &Out"), this, [this] { zoomOut(1); });
   menu.addSeparator();
   const bool hasPage = !m_shownPath.isEmpty();
-  menu.addAction(tr("Print &Guide..."), this, &CWebBrowserCtrl::PrintGuide)->setEnabled(hasPage);
-  menu.addAction(tr("Print Pre&view..."), this, &CWebBrowserCtrl::PrintPreview)->setEnabled(hasPage);
-  menu.addAction(tr("Save &As..."), this, &CWebBrowserCtrl::SaveAs)->setEnabled(hasPage);
+  menu.addAction(tr("Print &Guide..."), this, &HtmlView::printGuide)->setEnabled(hasPage);
+  menu.addAction(tr("Print Pre&view..."), this, &HtmlView::printPreview)->setEnabled(hasPage);
+  menu.addAction(tr("Save &As..."), this, &HtmlView::saveAs)->setEnabled(hasPage);
   menu.exec(event->globalPos());
 }
+
+}  // namespace tavilor::ui

@@ -1,4 +1,4 @@
-#include "widgets/super_edit.h"
+#include "ui/widgets/formula_edit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,9 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 
-#include "widgets/text_package.h"
+#include "ui/widgets/text_package.h"
+
+namespace tavilor::ui {
 
 using tavilor::KIND_HIGHLIGHT;
 using tavilor::KIND_NORMAL;
@@ -242,8 +244,8 @@ QString WithKey(const QString& label, QKeySequence::StandardKey key) {
 
 }  // namespace
 
-struct CSuperEdit::Private {
-  CSuperEdit* q;
+struct FormulaEdit::Private {
+  FormulaEdit* q;
   MarkedText content;
   int caret = 0;
   int anchor = 0;
@@ -266,7 +268,7 @@ struct CSuperEdit::Private {
   std::vector<Snapshot> undoSteps;
   std::vector<Snapshot> redoSteps;
 
-  explicit Private(CSuperEdit* owner) : q(owner) {}
+  explicit Private(FormulaEdit* owner) : q(owner) {}
 
   int size() const { return static_cast<int>(content.size()); }
   bool hasSelection() const { return caret != anchor; }
@@ -412,7 +414,7 @@ struct CSuperEdit::Private {
   }
 };
 
-CSuperEdit::CSuperEdit(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(this)) {
+FormulaEdit::FormulaEdit(QWidget* parent) : QWidget(parent), d(std::make_unique<Private>(this)) {
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::IBeamCursor);
   setBackgroundRole(QPalette::Base);
@@ -429,17 +431,17 @@ CSuperEdit::CSuperEdit(QWidget* parent) : QWidget(parent), d(std::make_unique<Pr
   });
 }
 
-CSuperEdit::~CSuperEdit() = default;
+FormulaEdit::~FormulaEdit() = default;
 
-tavilor::MarkedText CSuperEdit::content() const {
+tavilor::MarkedText FormulaEdit::content() const {
   return d->content;
 }
 
-QString CSuperEdit::markup() const {
+QString FormulaEdit::markup() const {
   return QString::fromLatin1(tavilor::KindsToMarkup(WithoutHighlight(d->content)));
 }
 
-void CSuperEdit::setMarkup(const QString& marked, bool append) {
+void FormulaEdit::setMarkup(const QString& marked, bool append) {
   MarkedText text = FromMarkup(marked);
   if (append) {
     MarkedText joined = d->content;
@@ -451,7 +453,7 @@ void CSuperEdit::setMarkup(const QString& marked, bool append) {
   setContent(text);
 }
 
-void CSuperEdit::setContent(const tavilor::MarkedText& content) {
+void FormulaEdit::setContent(const tavilor::MarkedText& content) {
   d->edit([&] {
     d->content = content;
     d->caret = d->anchor = 0;
@@ -462,49 +464,49 @@ void CSuperEdit::setContent(const tavilor::MarkedText& content) {
   d->redoSteps.clear();
 }
 
-void CSuperEdit::clear() {
+void FormulaEdit::clear() {
   setContent(MarkedText{});
 }
 
-bool CSuperEdit::isEmpty() const {
+bool FormulaEdit::isEmpty() const {
   return d->content.empty();
 }
 
-int CSuperEdit::inputMode() const {
+int FormulaEdit::inputMode() const {
   return d->mode;
 }
 
-void CSuperEdit::setInputMode(int kind) {
+void FormulaEdit::setInputMode(int kind) {
   d->setMode(kind);
 }
 
-void CSuperEdit::setReadOnly(bool readOnly) {
+void FormulaEdit::setReadOnly(bool readOnly) {
   if (d->readOnly == readOnly) return;
   d->readOnly = readOnly;
   setCursor(readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
   update();
 }
 
-bool CSuperEdit::isReadOnly() const {
+bool FormulaEdit::isReadOnly() const {
   return d->readOnly;
 }
 
-void CSuperEdit::setDotAsBullet(bool on) {
+void FormulaEdit::setDotAsBullet(bool on) {
   d->dotAsBullet = on;
   update();
 }
 
-void CSuperEdit::setFontHeight(int pixels) {
+void FormulaEdit::setFontHeight(int pixels) {
   d->fontHeight = std::max(pixels, 1);
   updateGeometry();
   update();
 }
 
-void CSuperEdit::setMoleculeListPath(const QString& path) {
+void FormulaEdit::setMoleculeListPath(const QString& path) {
   d->moleculeListPath = path;
 }
 
-QStringList CSuperEdit::readMoleculeList(const QString& path) {
+QStringList FormulaEdit::readMoleculeList(const QString& path) {
   QStringList entries;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return entries;
@@ -525,15 +527,15 @@ QStringList CSuperEdit::readMoleculeList(const QString& path) {
   return entries;
 }
 
-int CSuperEdit::caretPosition() const {
+int FormulaEdit::caretPosition() const {
   return d->caret;
 }
 
-void CSuperEdit::setCaretPosition(int position) {
+void FormulaEdit::setCaretPosition(int position) {
   d->moveCaret(position, false);
 }
 
-QSize CSuperEdit::sizeHint() const {
+QSize FormulaEdit::sizeHint() const {
   const Metrics m = d->metrics();
   const QSize text(static_cast<int>(std::ceil(m.normalMetrics.horizontalAdvance(QLatin1Char('x')) * 17)),
                    static_cast<int>(m.lineHeight()));
@@ -542,7 +544,7 @@ QSize CSuperEdit::sizeHint() const {
   return style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text + margins, this);
 }
 
-QSize CSuperEdit::minimumSizeHint() const {
+QSize FormulaEdit::minimumSizeHint() const {
   const Metrics m = d->metrics();
   const QSize text(static_cast<int>(std::ceil(m.normalMetrics.maxWidth())), static_cast<int>(m.lineHeight()));
   const QStyleOptionFrame opt = FrameOption(this, d->readOnly);
@@ -550,7 +552,7 @@ QSize CSuperEdit::minimumSizeHint() const {
   return style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text + margins, this);
 }
 
-void CSuperEdit::copy() {
+void FormulaEdit::copy() {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard) {
     QMessageBox::warning(this, QStringLiteral("Tavilor"), QStringLiteral("Unable to Open Clipboard."));
@@ -574,7 +576,7 @@ void CSuperEdit::copy() {
   }
 }
 
-void CSuperEdit::cut() {
+void FormulaEdit::cut() {
   if (d->readOnly || d->content.empty()) return;
   copy();
   d->edit([&] {
@@ -587,7 +589,7 @@ void CSuperEdit::cut() {
   d->modeFromCaret();
 }
 
-void CSuperEdit::paste() {
+void FormulaEdit::paste() {
   if (d->readOnly) return;
   const QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard) {
@@ -614,21 +616,21 @@ void CSuperEdit::paste() {
   d->replaceWith(FromMarkup(text));
 }
 
-void CSuperEdit::selectAll() {
+void FormulaEdit::selectAll() {
   d->anchor = 0;
   d->caret = d->size();
   d->restartBlink();
 }
 
-void CSuperEdit::undo() {
+void FormulaEdit::undo() {
   d->step(d->undoSteps, d->redoSteps);
 }
 
-void CSuperEdit::redo() {
+void FormulaEdit::redo() {
   d->step(d->redoSteps, d->undoSteps);
 }
 
-void CSuperEdit::paintEvent(QPaintEvent*) {
+void FormulaEdit::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QStyleOptionFrame opt = FrameOption(this, d->readOnly);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opt, &painter, this);
@@ -670,7 +672,7 @@ void CSuperEdit::paintEvent(QPaintEvent*) {
   }
 }
 
-void CSuperEdit::keyPressEvent(QKeyEvent* event) {
+void FormulaEdit::keyPressEvent(QKeyEvent* event) {
   const bool shift = event->modifiers() & Qt::ShiftModifier;
   if (event->matches(QKeySequence::Copy)) {
     copy();
@@ -754,7 +756,7 @@ void CSuperEdit::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-bool CSuperEdit::event(QEvent* event) {
+bool FormulaEdit::event(QEvent* event) {
   // Our editing keys win over window shortcuts while the control has focus.
   if (event->type() == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(event);
@@ -788,12 +790,12 @@ bool CSuperEdit::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void CSuperEdit::changeEvent(QEvent* event) {
+void FormulaEdit::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) updateGeometry();
   QWidget::changeEvent(event);
 }
 
-void CSuperEdit::mousePressEvent(QMouseEvent* event) {
+void FormulaEdit::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
     QWidget::mousePressEvent(event);
     return;
@@ -802,7 +804,7 @@ void CSuperEdit::mousePressEvent(QMouseEvent* event) {
   d->modeFromCaret();
 }
 
-void CSuperEdit::mouseMoveEvent(QMouseEvent* event) {
+void FormulaEdit::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) {
     QWidget::mouseMoveEvent(event);
     return;
@@ -813,7 +815,7 @@ void CSuperEdit::mouseMoveEvent(QMouseEvent* event) {
 
 // Selects the run of non-blank characters under the pointer, one term of an
 // equation.
-void CSuperEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+void FormulaEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
     QWidget::mouseDoubleClickEvent(event);
     return;
@@ -828,36 +830,36 @@ void CSuperEdit::mouseDoubleClickEvent(QMouseEvent* event) {
   d->modeFromCaret();
 }
 
-void CSuperEdit::focusInEvent(QFocusEvent* event) {
+void FormulaEdit::focusInEvent(QFocusEvent* event) {
   if (d->blink.interval() > 0) d->blink.start();
   d->restartBlink();
   QWidget::focusInEvent(event);
 }
 
-void CSuperEdit::focusOutEvent(QFocusEvent* event) {
+void FormulaEdit::focusOutEvent(QFocusEvent* event) {
   d->blink.stop();
   update();
   QWidget::focusOutEvent(event);
 }
 
-void CSuperEdit::contextMenuEvent(QContextMenuEvent* event) {
+void FormulaEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  menu.addAction(WithKey(tr("&Undo"), QKeySequence::Undo), this, &CSuperEdit::undo)
+  menu.addAction(WithKey(tr("&Undo"), QKeySequence::Undo), this, &FormulaEdit::undo)
       ->setEnabled(!d->readOnly && !d->undoSteps.empty());
-  menu.addAction(WithKey(tr("&Redo"), QKeySequence::Redo), this, &CSuperEdit::redo)
+  menu.addAction(WithKey(tr("&Redo"), QKeySequence::Redo), this, &FormulaEdit::redo)
       ->setEnabled(!d->readOnly && !d->redoSteps.empty());
   menu.addSeparator();
   const bool empty = d->content.empty();
   const QMimeData* mime = QGuiApplication::clipboard() ? QGuiApplication::clipboard()->mimeData() : nullptr;
   const bool canPaste =
       mime && (mime->hasText() || mime->hasFormat(QString::fromLatin1(tavilor::ui::kTextPackageMimeType)));
-  menu.addAction(WithKey(tr("Cu&t"), QKeySequence::Cut), this, &CSuperEdit::cut)
+  menu.addAction(WithKey(tr("Cu&t"), QKeySequence::Cut), this, &FormulaEdit::cut)
       ->setEnabled(!d->readOnly && !empty);
-  menu.addAction(WithKey(tr("&Copy"), QKeySequence::Copy), this, &CSuperEdit::copy)->setEnabled(!empty);
-  menu.addAction(WithKey(tr("&Paste"), QKeySequence::Paste), this, &CSuperEdit::paste)
+  menu.addAction(WithKey(tr("&Copy"), QKeySequence::Copy), this, &FormulaEdit::copy)->setEnabled(!empty);
+  menu.addAction(WithKey(tr("&Paste"), QKeySequence::Paste), this, &FormulaEdit::paste)
       ->setEnabled(!d->readOnly && canPaste);
   menu.addSeparator();
-  menu.addAction(WithKey(tr("Select &All"), QKeySequence::SelectAll), this, &CSuperEdit::selectAll)
+  menu.addAction(WithKey(tr("Select &All"), QKeySequence::SelectAll), this, &FormulaEdit::selectAll)
       ->setEnabled(!empty);
   menu.addSeparator();
   auto* modes = new QActionGroup(&menu);
@@ -874,7 +876,7 @@ void CSuperEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu.exec(event->globalPos());
 }
 
-void CSuperEdit::openMoleculeList() {
+void FormulaEdit::openMoleculeList() {
   if (d->readOnly) return;
   const QStringList entries = readMoleculeList(d->moleculeListPath);
   if (entries.isEmpty()) {
@@ -928,7 +930,7 @@ void CSuperEdit::openMoleculeList() {
   popup->setFocus();
 }
 
-void CSuperEdit::appendEntry(const QString& marked) {
+void FormulaEdit::appendEntry(const QString& marked) {
   const MarkedText added = FromMarkup(marked);
   if (!AllTypable(marked) || d->content.size() + added.size() > tavilor::kMarkedTextLimit) {
     Beep();
@@ -937,3 +939,5 @@ void CSuperEdit::appendEntry(const QString& marked) {
   d->edit([&] { d->insertAt(d->size(), added); });
   d->modeFromCaret();
 }
+
+}  // namespace tavilor::ui

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace tavilor::app {
+namespace tavilor::ui {
 
 struct LinkState {
   QString current;          // the page last shown, or the target of the last ordinary link
@@ -28,4 +28,4 @@ struct LinkDecision {
 // Updates `state` for a link to `url` and says what to do with it.
 LinkDecision CheckLink(LinkState& state, const QString& url);
 
-}  // namespace tavilor::app
+}  // namespace tavilor::ui

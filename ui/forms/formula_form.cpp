@@ -1,4 +1,4 @@
-#include "forms/formula_view.h"
+#include "ui/forms/formula_form.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>
@@ -10,8 +10,10 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "forms/form_fields.h"
-#include "widgets/super_edit.h"
+#include "ui/forms/form_fields.h"
+#include "ui/widgets/formula_edit.h"
+
+namespace tavilor::ui {
 
 using tavilor::EmpiricalUnit;
 using tavilor::ui::MakeResultField;
@@ -21,8 +23,8 @@ namespace {
 constexpr int kInitialRows = 6;
 }  // namespace
 
-CFormulaView::CFormulaView(const tavilor::app::ModuleRecord& module, QWidget* parent)
-    : CBaseView(module, nullptr, parent) {
+FormulaForm::FormulaForm(const ModuleRecord& module, QWidget* parent)
+    : CalculatorForm(module, nullptr, parent) {
   auto* columns = new QHBoxLayout(formArea());
 
   auto* inputSide = new QVBoxLayout;
@@ -70,41 +72,42 @@ CFormulaView::CFormulaView(const tavilor::app::ModuleRecord& module, QWidget* pa
   fields->addRow(tr("Molecular Weight:"), m_molecularWeightOut);
   columns->addLayout(fields, 1);
 
-  connect(m_units, &QButtonGroup::idClicked, this, [this](int unit) { UnitChanged(unit); });
-  connect(add, &QPushButton::clicked, this, [this] { AddRow(); });
-  connect(remove, &QPushButton::clicked, this, [this] { DeleteRow(); });
-  WatchInput(m_molecularWeight);
+  connect(m_units, &QButtonGroup::idClicked, this, [this](int unit) { unitChanged(unit); });
+  connect(add, &QPushButton::clicked, this, [this] { addRow(); });
+  connect(remove, &QPushButton::clicked, this, [this] { deleteRow(); });
+  watchInput(m_molecularWeight);
   setFocusProxy(m_list);
 }
 
-void CFormulaView::UnitChanged(int unit) {
+void FormulaForm::unitChanged(int unit) {
   static const char* const kTitles[] = {"Percentage (%)", "Mass", "Moles"};
   m_list->setHorizontalHeaderItem(1, new QTableWidgetItem(tr(kTitles[unit])));
 }
 
-void CFormulaView::AddRow() {
+void FormulaForm::addRow() {
   const int row = m_list->currentRow() >= 0 ? m_list->currentRow() + 1 : m_list->rowCount();
   m_list->insertRow(row);
   m_list->setCurrentCell(row, 0);
   m_list->editItem(m_list->item(row, 0));
 }
 
-void CFormulaView::DeleteRow() {
+void FormulaForm::deleteRow() {
   const int row = m_list->currentRow();
   if (row >= 0) m_list->removeRow(row);
 }
 
-void CFormulaView::ResetInputs() {
+void FormulaForm::resetInputs() {
   m_list->clearContents();
   m_list->setRowCount(kInitialRows);
   m_molecularWeight->clear();
 }
 
-void CFormulaView::ClearOutputs() {
-  for (CSuperEdit* field : {m_empirical, m_empiricalWeight, m_molecular, m_molecularWeightOut}) field->clear();
+void FormulaForm::clearOutputs() {
+  for (FormulaEdit* field : {m_empirical, m_empiricalWeight, m_molecular, m_molecularWeightOut})
+    field->clear();
 }
 
-std::vector<tavilor::EmpiricalRow> CFormulaView::inputRows() const {
+std::vector<tavilor::EmpiricalRow> FormulaForm::inputRows() const {
   auto cell = [this](int row, int column) {
     const QTableWidgetItem* item = m_list->item(row, column);
     return item ? item->text().trimmed().toStdString() : std::string();
@@ -118,17 +121,17 @@ std::vector<tavilor::EmpiricalRow> CFormulaView::inputRows() const {
   return rows;
 }
 
-void CFormulaView::Calculate() {
+void FormulaForm::calculate() {
   m_list->setCurrentIndex(QModelIndex());  // commits a cell still being edited
   if (inputRows().empty()) {
-    ShowFormMessage(tr("You must enter at least one row of input data."));
+    showFormMessage(tr("You must enter at least one row of input data."));
     m_list->setFocus();
     return;
   }
-  CBaseView::Calculate();
+  CalculatorForm::calculate();
 }
 
-int CFormulaView::CallEngine(const std::string& pagePath) {
+int FormulaForm::callEngine(const std::string& pagePath) {
   const auto unit = static_cast<EmpiricalUnit>(std::max(0, m_units->checkedId()));
   const std::string input =
       tavilor::EmpiricalFormulaInput(inputRows(), unit, m_molecularWeight->text().trimmed().toStdString());
@@ -139,9 +142,11 @@ int CFormulaView::CallEngine(const std::string& pagePath) {
   return 0;
 }
 
-void CFormulaView::ShowOutputs() {
+void FormulaForm::showOutputs() {
   ShowResult(m_empirical, m_result.empiricalFormula);
   ShowResult(m_empiricalWeight, m_result.empiricalWeight);
   ShowResult(m_molecular, m_result.molecularFormula);
   ShowResult(m_molecularWeightOut, m_result.molecularWeight);
 }
+
+}  // namespace tavilor::ui

@@ -10,14 +10,16 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "notation/marked_text.h"
+#include "engine/notation/marked_text.h"
 
-class CSuperEdit : public QWidget {
+namespace tavilor::ui {
+
+class FormulaEdit : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CSuperEdit(QWidget* parent = nullptr);
-  ~CSuperEdit() override;
+  explicit FormulaEdit(QWidget* parent = nullptr);
+  ~FormulaEdit() override;
 
   // Content as text and kinds, or as marked text ("H`2`O").
   tavilor::MarkedText content() const;
@@ -81,3 +83,5 @@ class CSuperEdit : public QWidget {
   struct Private;
   std::unique_ptr<Private> d;
 };
+
+}  // namespace tavilor::ui

@@ -6,30 +6,32 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-#include "link_check.h"
+#include "ui/widgets/link_check.h"
 
-class CWebBrowserCtrl : public QTextBrowser {
+namespace tavilor::ui {
+
+class HtmlView : public QTextBrowser {
   Q_OBJECT
 
  public:
-  explicit CWebBrowserCtrl(QWidget* parent = nullptr);
+  explicit HtmlView(QWidget* parent = nullptr);
 
   // Shows the page file; false (and nothing new shown) when it does not exist.
-  bool ShowPage(const QString& path);
+  bool showPage(const QString& path);
   // Shows a short text page of our own (no file behind it).
-  void ShowMessagePage(const QString& title, const QString& text);
+  void showMessagePage(const QString& title, const QString& text);
 
   // The file now shown, empty when none.
   QString shownPath() const { return m_shownPath; }
-  const tavilor::app::LinkState& linkState() const { return m_links; }
+  const LinkState& linkState() const { return m_links; }
 
   // Handles a link as a click on it would.
   void followLink(const QUrl& url);
 
   // Browser commands on the shown page; each does nothing without a page.
-  void PrintGuide();
-  void PrintPreview();
-  void SaveAs();
+  void printGuide();
+  void printPreview();
+  void saveAs();
 
  signals:
   // A chapter link asks for another module (and sub-page, may be empty).
@@ -44,7 +46,9 @@ class CWebBrowserCtrl : public QTextBrowser {
   bool loadFile(const QString& path, const QString& fragment = {});
   QString printTitle() const;
 
-  tavilor::app::LinkState m_links;
+  LinkState m_links;
   QString m_shownPath;
   QUrl m_base;
 };
+
+}  // namespace tavilor::ui

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace tavilor::app {
+namespace tavilor::ui {
 
 // The folder of the running executable.
 QString GetProgramFolder();
@@ -32,4 +32,4 @@ QString HelpFolder();                             // install data folder + help/
 QString MoleculeListPath();                       // install data folder + molecule/molecules.txt
 QString ModuleIconPath(const QString& iconName);  // install data folder + icons/<name>.svg
 
-}  // namespace tavilor::app
+}  // namespace tavilor::ui

@@ -4,26 +4,28 @@
 
 #include <QWidget>
 
-#include "module_catalogue.h"
+#include "ui/framework/module_record.h"
 
 class QMenu;
-class CWebBrowserCtrl;
 
-class CModulePage : public QWidget {
+namespace tavilor::ui {
+
+class HtmlView;
+
+class ModulePage : public QWidget {
   Q_OBJECT
 
  public:
   // `subPage` is the sub-page record when this page is a tab of a tabbed module.
-  CModulePage(const tavilor::app::ModuleRecord& module, const tavilor::app::ModuleRecord* subPage,
-              QWidget* parent = nullptr);
+  ModulePage(const ModuleRecord& module, const ModuleRecord* subPage, QWidget* parent = nullptr);
 
-  const tavilor::app::ModuleRecord& moduleRecord() const { return m_module; }
-  const tavilor::app::ModuleRecord* subPageRecord() const { return m_hasSubPage ? &m_subPage : nullptr; }
+  const ModuleRecord& moduleRecord() const { return m_module; }
+  const ModuleRecord* subPageRecord() const { return m_hasSubPage ? &m_subPage : nullptr; }
   // "mole_weight", "math_view-logarithms".
   QString guideName() const;
 
   // The page view that Print Guide and Select All work on (a tab's, for tab views).
-  virtual CWebBrowserCtrl* activePageView() const { return nullptr; }
+  virtual HtmlView* activePageView() const { return nullptr; }
 
   // Pages made of sub-pages: the current one, and choosing one by name.
   virtual bool hasSubPages() const { return false; }
@@ -45,10 +47,12 @@ class CModulePage : public QWidget {
 
  protected:
   // Hands the view's chapter links on to the main view.
-  void routeChapterLinks(CWebBrowserCtrl* view);
+  void routeChapterLinks(HtmlView* view);
 
  private:
-  tavilor::app::ModuleRecord m_module;
-  tavilor::app::ModuleRecord m_subPage;
+  ModuleRecord m_module;
+  ModuleRecord m_subPage;
   bool m_hasSubPage = false;
 };
+
+}  // namespace tavilor::ui

@@ -1,12 +1,13 @@
-#include "folders.h"
+#include "ui/framework/data_folders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include "settings.h"
+#include "ui/framework/settings.h"
 
-namespace tavilor::app {
+namespace tavilor::ui {
+
 namespace {
 
 QString WithSlash(QString folder) {
@@ -98,4 +99,4 @@ QString ModuleIconPath(const QString& iconName) {
                          QStringLiteral(".svg"));
 }
 
-}  // namespace tavilor::app
+}  // namespace tavilor::ui
