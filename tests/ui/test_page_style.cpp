@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include "test_files.h"
 #include "ui/framework/data_folders.h"
 #include "ui/widgets/html_view.h"
 #include "ui/widgets/page_text.h"
@@ -29,17 +30,6 @@ QStringList ShippedPages() {
       pages << folder + name;
   }
   return pages;
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
 }
 
 }  // namespace
