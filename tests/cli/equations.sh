@@ -1,37 +1,7 @@
 #!/usr/bin/env bash
 # tavilor-calc's equation entries: the balancer's acceptance equations, its
 # failures, the reader's record and oxidation numbers.
-set -u
-calc="$1"
-failures=0
-checks=0
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# expect_out ENTRY INPUT EXPECTED-STDOUT
-expect_out() {
-  checks=$((checks + 1))
-  local out
-  out=$("$calc" "$1" "$2" 2>"$work/err")
-  local rc=$?
-  [[ $rc -eq 0 ]] || fail "$1 '$2' exited $rc: $(cat "$work/err")"
-  [[ "$out" == "$3" ]] || fail "$1 '$2' printed '$out', expected '$3'"
-}
-
-# expect_status ENTRY INPUT STATUS-LINE
-expect_status() {
-  checks=$((checks + 1))
-  "$calc" "$1" "$2" >"$work/out" 2>"$work/err"
-  local rc=$?
-  [[ $rc -eq 1 ]] || fail "$1 '$2' exited $rc, expected 1"
-  [[ "$(cat "$work/err")" == "$3" ]] || fail "$1 '$2' said '$(cat "$work/err")', expected '$3'"
-  [[ ! -s "$work/out" ]] || fail "$1 '$2' printed a result on failure"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/lib/checks.sh" "$1"
 
 expect_out BalanceEquation 'H`2` + O`2` = H`2`O' '2H`2` + O`2` = 2H`2`O'
 expect_out BalanceEquation 'Fe + O`2` = Fe`2`O`3`' '4Fe + 3O`2` = 2Fe`2`O`3`'
@@ -71,11 +41,6 @@ expect_out AssignOxidationNumbers 'Fe`3`O`4`' 'Fe +2;O -2'
 expect_status AssignOxidationNumbers 'S`8`;1+' 'status 5: Error in the oxidation number.'
 expect_status AssignOxidationNumbers 'H`2`O;x' 'status 21: Illegal formula or number input'
 
-list=$("$calc" --list)
-for entry in BalanceEquation ParseEquation AssignOxidationNumbers; do
-  checks=$((checks + 1))
-  grep -q "$entry" <<<"$list" || fail "--list lacks $entry"
-done
+expect_listed BalanceEquation ParseEquation AssignOxidationNumbers
 
-echo "$((checks - failures)) passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish

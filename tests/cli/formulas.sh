@@ -1,40 +1,14 @@
 #!/usr/bin/env bash
 # tavilor-calc's formula entries: the acceptance commands, a failure, a kept page.
-set -u
-calc="$1"
-failures=0
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-# expect_out ENTRY INPUT EXPECTED-STDOUT
-expect_out() {
-  local out
-  out=$("$calc" "$1" "$2" 2>"$work/err")
-  local rc=$?
-  [[ $rc -eq 0 ]] || fail "$1 '$2' exited $rc: $(cat "$work/err")"
-  [[ "$out" == "$3" ]] || fail "$1 '$2' printed '$out', expected '$3'"
-}
-
-# expect_status ENTRY INPUT STATUS-LINE
-expect_status() {
-  "$calc" "$1" "$2" >"$work/out" 2>"$work/err"
-  local rc=$?
-  [[ $rc -eq 1 ]] || fail "$1 '$2' exited $rc, expected 1"
-  [[ "$(cat "$work/err")" == "$3" ]] || fail "$1 '$2' said '$(cat "$work/err")', expected '$3'"
-  [[ ! -s "$work/out" ]] || fail "$1 '$2' printed a result on failure"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/lib/checks.sh" "$1"
 
 # Water, 36 g: the weight first, then mass, moles and molecules at two figures.
-out=$("$calc" CalcMolecularWeight 'H`2`O;36g') || fail "CalcMolecularWeight water exited $?"
+out=$("$calc" CalcMolecularWeight 'H`2`O;36g')
+rc=$?
+check "CalcMolecularWeight water exited $rc" test $rc -eq 0
 IFS=';' read -r -a f <<<"$out"
-n=${#f[@]}
-[[ "${f[0]}" == "18.0153" ]] || fail "water weight '${f[0]}'"
-[[ "${f[n-3]};${f[n-2]};${f[n-1]}" == "36.;2.0;1.2x10^24^" ]] || fail "water amounts '$out'"
+check "water weight '${f[0]-}'" test "${f[0]-}" == 18.0153
+check "water amounts '$out'" test "$(IFS=';' && echo "${f[*]: -3}")" == '36.;2.0;1.2x10^24^'
 
 expect_out CalcEmpiricalFormula 'C 40.00%;H 6.71%;O 53.29%;180.16' 'CH`2`O;30.026;C`6`H`12`O`6`;180.16;'
 expect_out CalcMolecularWeight 'H`2`O;1.000m' '18.0153;2,H ,2.01588,11.1898%;1,O ,15.9994,88.8102%;18.02;1.000;6.022x10^23^;'
@@ -49,14 +23,8 @@ expect_status CalcEmpiricalFormula 'C 40.0%;H 6.7%;O 52.8%' 'status 13: Sum of t
 expect_status ParseFormula 'NaCL' 'status 1: Invalid element symbol entered, try again.'
 
 # --page keeps the solution page.
-"$calc" CalcMolecularWeight 'C`6`H`12`O`6`;180g' --page "$work/page.htm" >/dev/null || fail "page run exited $?"
-grep -q '<title>Molecular Weight Calculations</title>' "$work/page.htm" 2>/dev/null || fail "page not kept"
-grep -q '180.158 g/mol' "$work/page.htm" 2>/dev/null || fail "page lacks the weight"
+expect_page CalcMolecularWeight 'C`6`H`12`O`6`;180g' '<title>Molecular Weight Calculations</title>' '180.158 g/mol'
 
-list=$("$calc" --list)
-for entry in CalcMolecularWeight CalcEmpiricalFormula ParseFormula FormulaWeight; do
-  grep -q "$entry" <<<"$list" || fail "--list lacks $entry"
-done
+expect_listed CalcMolecularWeight CalcEmpiricalFormula ParseFormula FormulaWeight
 
-[[ $failures -eq 0 ]] || exit 1
-echo "formulas: all passed"
+finish

@@ -19,6 +19,7 @@
 #include "app/help_window.h"
 #include "app/main_view.h"
 #include "app/main_window.h"
+#include "test_files.h"
 #include "ui/framework/data_folders.h"
 #include "ui/framework/module_page.h"
 #include "ui/framework/tabbed_module.h"
@@ -42,12 +43,6 @@ QStringList ToolbarOrder(QToolBar* bar) {
   QStringList names;
   for (QAction* a : bar->actions()) names << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
   return names;
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QTextDocument>
 
@@ -149,12 +150,21 @@ void HtmlView::saveAs() {
   const QString target = QFileDialog::getSaveFileName(this, tr("Save As"), QFileInfo(m_shownPath).fileName(),
                                                       tr("Web pages (*.htm *.html);;All files (*)"));
   if (target.isEmpty() || QFileInfo(target).absoluteFilePath() == m_shownPath) return;
-  // The page keeps its own bytes: copy the file rather than our mended text.
-  QFile::remove(target);
-  if (!QFile::copy(m_shownPath, target)) {
+  if (!savePage(target)) {
     QMessageBox::warning(this, QString::fromLatin1(kProductName),
                          tr("Could not save the page as %1.").arg(QDir::toNativeSeparators(target)));
   }
+}
+
+bool HtmlView::savePage(const QString& target) const {
+  if (m_shownPath.isEmpty()) return false;
+  QFile page(m_shownPath);
+  if (!page.open(QIODevice::ReadOnly)) return false;
+  // The page keeps its own bytes, not our mended text; the stylesheet it links
+  // travels inside it, since the copy lands where no stylesheet is.
+  const QByteArray bytes = InlineStyleSheets(page.readAll(), QFileInfo(m_shownPath).absolutePath());
+  QSaveFile file(target);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 void HtmlView::keyPressEvent(QKeyEvent* event) {

@@ -32,6 +32,10 @@ class HtmlView : public QTextBrowser {
   void printGuide();
   void printPreview();
   void saveAs();
+  // Writes the page shown to `target` so that it stands alone: the page's own
+  // bytes with its linked stylesheets written in. False when no page is shown
+  // or the file cannot be written (an existing file is then left as it was).
+  bool savePage(const QString& target) const;
 
  signals:
   // A chapter link asks for another module (and sub-page, may be empty).

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 
 namespace tavilor::ui {
 
@@ -113,6 +114,43 @@ bool LoadPageHtml(const QString& path, QString& html) {
   if (!file.open(QIODevice::ReadOnly)) return false;
   html = MendEntities(DecodePage(file.readAll()));
   return true;
+}
+
+QByteArray InlineStyleSheets(const QByteArray& page, const QString& folder) {
+  static const QRegularExpression linkTag(QStringLiteral("<link\\s[^>]*>"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression attribute(
+      QStringLiteral("\\s(rel|href)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+      QRegularExpression::CaseInsensitiveOption);
+  // Latin-1 maps every byte to one character and back, whatever the page's charset.
+  const QString text = QString::fromLatin1(page);
+  const QUrl base = QUrl::fromLocalFile(folder.endsWith(u'/') ? folder : folder + u'/');
+  QString out;
+  qsizetype copied = 0;
+  for (auto tags = linkTag.globalMatch(text); tags.hasNext();) {
+    const QRegularExpressionMatch tag = tags.next();
+    QString rel;
+    QString href;
+    for (auto attrs = attribute.globalMatch(tag.captured()); attrs.hasNext();) {
+      const QRegularExpressionMatch attr = attrs.next();
+      const QString value = attr.captured(2) + attr.captured(3) + attr.captured(4);  // one of them matched
+      (attr.captured(1).compare(QLatin1String("rel"), Qt::CaseInsensitive) == 0 ? rel : href) = value;
+    }
+    if (!rel.split(u' ', Qt::SkipEmptyParts).contains(QLatin1String("stylesheet"), Qt::CaseInsensitive))
+      continue;
+    const QUrl url = base.resolved(QUrl(href));
+    if (href.isEmpty() || !url.isLocalFile()) continue;
+    QFile file(url.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    QByteArray css = file.readAll();
+    if (!css.endsWith('\n')) css += '\n';
+    out += QStringView(text).mid(copied, tag.capturedStart() - copied);
+    out +=
+        QLatin1String("<style type=\"text/css\">\n") + QString::fromLatin1(css) + QLatin1String("</style>");
+    copied = tag.capturedEnd();
+  }
+  out += QStringView(text).mid(copied);
+  return out.toLatin1();
 }
 
 }  // namespace tavilor::ui

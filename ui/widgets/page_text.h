@@ -18,4 +18,10 @@ QString DecodePage(const QByteArray& bytes);
 // The mended text of a page file; false when it cannot be read.
 bool LoadPageHtml(const QString& path, QString& html);
 
+// The page bytes with every stylesheet it links from a local file written
+// into it as a style block, so a copy saved elsewhere keeps its look.
+// Relative links are taken from `folder`; a link whose file cannot be read
+// stays as it is, and all other bytes are kept.
+QByteArray InlineStyleSheets(const QByteArray& page, const QString& folder);
+
 }  // namespace tavilor::ui
