@@ -54,10 +54,6 @@ void Run(MarkedTextEditor& editor, const QString& script) {
   }
 }
 
-MarkedText Marked(std::string text, std::vector<int> kinds) {
-  return MarkedText{std::move(text), std::move(kinds)};
-}
-
 }  // namespace
 
 class TestMarkedTextEditor : public QObject {
@@ -294,7 +290,7 @@ class TestMarkedTextEditor : public QObject {
     QVERIFY(!editor.mimeData());  // nothing to copy
 
     editor.setContent(
-        Marked("A<B2", {KIND_NORMAL, KIND_NORMAL | KIND_HIGHLIGHT, KIND_NORMAL, KIND_SUBSCRIPT}));
+        MarkedText{"A<B2", {KIND_NORMAL, KIND_NORMAL | KIND_HIGHLIGHT, KIND_NORMAL, KIND_SUBSCRIPT}});
     std::unique_ptr<QMimeData> all = editor.mimeData();
     QVERIFY(all);
     QCOMPARE(all->text(), QString("A<B`2`"));
@@ -308,7 +304,7 @@ class TestMarkedTextEditor : public QObject {
     const auto package =
         tavilor::ui::DecodeTextPackage(part->data(QString::fromLatin1(tavilor::ui::kTextPackageMimeType)));
     QVERIFY(package);
-    QCOMPARE(*package, Marked("B2", {KIND_NORMAL, KIND_SUBSCRIPT}));
+    QCOMPARE(*package, (MarkedText{"B2", {KIND_NORMAL, KIND_SUBSCRIPT}}));
 
     // And back into another editor.
     MarkedTextEditor other;
@@ -320,7 +316,7 @@ class TestMarkedTextEditor : public QObject {
   // of the three.
   void strayKinds() {
     MarkedTextEditor editor;
-    editor.setContent(Marked("abcd", {0, 3, KIND_HIGHLIGHT, KIND_SUBSCRIPT | KIND_NORMAL}));
+    editor.setContent(MarkedText{"abcd", {0, 3, KIND_HIGHLIGHT, KIND_SUBSCRIPT | KIND_NORMAL}});
     QCOMPARE(editor.content().kinds, std::vector<int>({0, 3, KIND_HIGHLIGHT, KIND_SUBSCRIPT | KIND_NORMAL}));
     QCOMPARE(editor.markup(), QString("a^b^c`d`"));
     editor.setCaretPosition(2);
@@ -334,7 +330,7 @@ class TestMarkedTextEditor : public QObject {
     QCOMPARE(editor.inputMode(), KIND_SUBSCRIPT);
 
     // Missing kinds are normal.
-    editor.setContent(Marked("ab", {KIND_SUBSCRIPT}));
+    editor.setContent(MarkedText{"ab", {KIND_SUBSCRIPT}});
     QCOMPARE(editor.content().kinds, std::vector<int>({KIND_SUBSCRIPT, KIND_NORMAL}));
   }
 

@@ -21,10 +21,6 @@ constexpr int kImageWidth = 120;
 constexpr int kImageHeight = 60;
 constexpr qreal kBaseline = 40;
 
-MarkedText Marked(std::string text, std::vector<int> kinds) {
-  return MarkedText{std::move(text), std::move(kinds)};
-}
-
 QImage Render(const MarkedTextPainter& p, const MarkedText& text,
               const MarkedTextPainter::Options& options = {}) {
   QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
@@ -65,7 +61,7 @@ class TestMarkedTextPainter : public QObject {
  private slots:
   void hitTestFindsTheNearestCaretPosition() {
     const MarkedTextPainter p(QApplication::font(), 14);
-    const MarkedText water = Marked("H2O", {KIND_NORMAL, KIND_SUBSCRIPT, KIND_NORMAL});
+    const MarkedText water{"H2O", {KIND_NORMAL, KIND_SUBSCRIPT, KIND_NORMAL}};
     const std::vector<qreal> xs = p.caretPositions(water);
     QCOMPARE(xs.size(), std::size_t{4});
     QCOMPARE(xs.front(), 0.0);
@@ -81,19 +77,20 @@ class TestMarkedTextPainter : public QObject {
 
   void smallKindsAreNarrowerAndMissingKindsNormal() {
     const MarkedTextPainter p(QApplication::font(), 14);
-    const qreal normal = p.width(Marked("8", {KIND_NORMAL}));
-    QVERIFY(p.width(Marked("8", {KIND_SUBSCRIPT})) < normal);
-    QCOMPARE(p.width(Marked("8", {KIND_SUPERSCRIPT})), p.width(Marked("8", {KIND_SUBSCRIPT})));
-    QCOMPARE(p.width(Marked("8", {KIND_SUBSCRIPT | KIND_HIGHLIGHT})), p.width(Marked("8", {KIND_SUBSCRIPT})));
-    QCOMPARE(p.width(Marked("8", {})), normal);
+    const qreal normal = p.width(MarkedText{"8", {KIND_NORMAL}});
+    QVERIFY(p.width(MarkedText{"8", {KIND_SUBSCRIPT}}) < normal);
+    QCOMPARE(p.width(MarkedText{"8", {KIND_SUPERSCRIPT}}), p.width(MarkedText{"8", {KIND_SUBSCRIPT}}));
+    QCOMPARE(p.width(MarkedText{"8", {KIND_SUBSCRIPT | KIND_HIGHLIGHT}}),
+             p.width(MarkedText{"8", {KIND_SUBSCRIPT}}));
+    QCOMPARE(p.width(MarkedText{"8", {}}), normal);
   }
 
   // Subscripts lowered, superscripts raised, all inside the line box.
   void kindsDrawAtTheirHeight() {
     const MarkedTextPainter p(QApplication::font(), 20);
-    const auto [normalTop, normalBottom] = InkRows(Render(p, Marked("8", {KIND_NORMAL})));
-    const auto [subTop, subBottom] = InkRows(Render(p, Marked("8", {KIND_SUBSCRIPT})));
-    const auto [supTop, supBottom] = InkRows(Render(p, Marked("8", {KIND_SUPERSCRIPT})));
+    const auto [normalTop, normalBottom] = InkRows(Render(p, MarkedText{"8", {KIND_NORMAL}}));
+    const auto [subTop, subBottom] = InkRows(Render(p, MarkedText{"8", {KIND_SUBSCRIPT}}));
+    const auto [supTop, supBottom] = InkRows(Render(p, MarkedText{"8", {KIND_SUPERSCRIPT}}));
     QVERIFY(normalTop >= 0);
     QVERIFY(subBottom > normalBottom);
     QVERIFY(subTop > normalTop);
@@ -119,7 +116,7 @@ class TestMarkedTextPainter : public QObject {
 
   void coloursOfSelectionAndHighlight() {
     const MarkedTextPainter p(QApplication::font(), 20);
-    const MarkedText text = Marked("HHH", {KIND_NORMAL | KIND_HIGHLIGHT, KIND_NORMAL, KIND_NORMAL});
+    const MarkedText text{"HHH", {KIND_NORMAL | KIND_HIGHLIGHT, KIND_NORMAL, KIND_NORMAL}};
     MarkedTextPainter::Options options;
     options.text = Qt::black;
     options.selectedText = Qt::white;
@@ -143,7 +140,7 @@ class TestMarkedTextPainter : public QObject {
   }
 
   void fullStopAsBullet() {
-    const MarkedText dot = Marked(".", {KIND_NORMAL});
+    const MarkedText dot{".", {KIND_NORMAL}};
     const MarkedTextPainter plain(QApplication::font(), 20, false);
     const MarkedTextPainter bullet(QApplication::font(), 20, true);
     QVERIFY(bullet.dotAsBullet());
