@@ -23,6 +23,15 @@ constexpr int BaseKind(int kind) {
 constexpr int BaseKindAt(std::span<const int> kinds, std::size_t i) {
   return i < kinds.size() ? BaseKind(kinds[i]) : KIND_NORMAL;
 }
+// The base kind of any value, read bit by bit the way the formula edit
+// control draws it: superscript first, then subscript, else normal. Equal to
+// BaseKind for every well-formed kind; a stray value (0, 3, 8) still lands on
+// one of the three, so an editor or a painter never meets a fourth.
+constexpr int DrawnKind(int kind) {
+  if (kind & KIND_SUPERSCRIPT) return KIND_SUPERSCRIPT;
+  if (kind & KIND_SUBSCRIPT) return KIND_SUBSCRIPT;
+  return KIND_NORMAL;
+}
 
 // Longest text of a MarkedText and of a LongMarkedText (characters, markers removed).
 inline constexpr std::size_t kMarkedTextLimit = 255;

@@ -70,6 +70,14 @@ void PutOnClipboard(const QString& text, const QByteArray& package = {}) {
   QGuiApplication::clipboard()->setMimeData(mime);
 }
 
+struct PaintCounter : QObject {
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(MarkedText)
@@ -516,6 +524,24 @@ class TestSuperEdit : public QObject {
     edit->repaint();
     QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(edit->width() - 6, edit->height() / 2));
     QVERIFY2(edit->caretPosition() < 20, qPrintable(QString::number(edit->caretPosition())));
+  }
+
+  // The caret's height shows the input mode, so a mode change must repaint
+  // at once rather than at the next blink.
+  void modeChangeRepaints() {
+    QWidget window;
+    auto* edit = new FormulaEdit(&window);
+    edit->setGeometry(0, 0, 120, edit->sizeHint().height());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    PaintCounter paints;
+    edit->installEventFilter(&paints);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    QCOMPARE(edit->inputMode(), KIND_SUBSCRIPT);
+    QVERIFY(paints.count > 0);
   }
 
   void hoverTipShowsTheKeysAsPlainText() {

@@ -2,7 +2,8 @@
 // The formula edit control: one line of chemical text in which every character
 // is normal, subscript or superscript. Arrow Down/Up switch the input mode,
 // Page Down opens the molecule list; copy and paste carry marked text, HTML
-// and the "Text Package" record.
+// and the "Text Package" record. A thin widget: MarkedTextEditor holds the
+// text, caret, selection, mode and history, MarkedTextPainter draws it.
 
 #include <memory>
 
@@ -78,7 +79,6 @@ class FormulaEdit : public QWidget {
 
  private:
   void openMoleculeList();
-  void appendEntry(const QString& marked);
 
   struct Private;
   std::unique_ptr<Private> d;
