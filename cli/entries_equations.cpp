@@ -15,8 +15,6 @@
 namespace tavilor::cli {
 namespace {
 
-constexpr int kStatusBadInput = 21;
-
 std::string Signed(long long value) {
   return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
 }
@@ -91,7 +89,7 @@ int RunAssignOxidationNumbers(Call& call) {
     }
   }
   int charge = 0;
-  if (!ReadCharge(chargeText, charge)) return Fail(1, kStatusBadInput);
+  if (!ReadCharge(chargeText, charge)) return Fail(kStatusIllegalFormulaOrNumber);
   std::vector<ElementOxidation> numbers;
   if (const int code =
           AssignOxidationNumbers(FormulaTextFromKinds(marked.text, marked.kinds), charge, numbers);

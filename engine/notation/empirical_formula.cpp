@@ -67,11 +67,11 @@ void WriteFormula(const std::vector<Row>& rows, long long factor, std::string& m
 
 // Reads "symbol value" (the unit mark already removed in percent mode).
 int ReadRow(std::string_view field, Mode mode, Row& row) {
-  if (field.empty() || !IsUpper(field[0])) return Fail(1, 1);
+  if (field.empty() || !IsUpper(field[0])) return Fail(kStatusInvalidElementSymbol);
   std::size_t at = 1;
   row.symbol[0] = field[0];
   if (at < field.size() && IsLower(field[at])) row.symbol[1] = field[at++];
-  if (at >= field.size() || field[at] != ' ') return Fail(1, 1);  // "Abc 4", "C40"
+  if (at >= field.size() || field[at] != ' ') return Fail(kStatusInvalidElementSymbol);  // "Abc 4", "C40"
   std::string value(field.substr(at));
   RemoveBlanks(value);
   if (mode == Mode::kAmounts && !value.empty()) {
@@ -81,7 +81,7 @@ int ReadRow(std::string_view field, Mode mode, Row& row) {
   }
   if (CheckNumberSyntax(value)) return 1;
   if (ReadNumber(value, row.value)) return 1;
-  if (!(row.value > 0)) return Fail(3, 24);
+  if (!(row.value > 0)) return Fail(kStatusWeightOrPercentNotPositive, kEmpiricalValueCode);
   return 0;
 }
 
@@ -192,7 +192,7 @@ int CalcEmpiricalFormula(std::string_view input, std::string& result, const std:
   std::vector<std::string_view> fields;
   while (!input.empty()) {
     const std::string_view field = Trim(TakeField(input, ';'));
-    if (field.size() > kMaxFieldLength) return Fail(1, kStatusInputTooLong);
+    if (field.size() > kMaxFieldLength) return Fail(kStatusInputTooLong);
     if (!field.empty()) fields.push_back(field);
   }
 
@@ -204,15 +204,16 @@ int CalcEmpiricalFormula(std::string_view input, std::string& result, const std:
     std::string text(molecularWeightTyped);
     if (CheckNumberSyntax(text)) return 1;
     if (ReadNumberPart(text, molecularWeight)) return 1;
-    if (!(molecularWeight > 0)) return Fail(4, 24);
+    if (!(molecularWeight > 0)) return Fail(kStatusWeightOrPercentNotPositive, kEmpiricalWeightCode);
   }
-  if (fields.empty()) return Fail(1, 32);
-  if (fields.size() > static_cast<std::size_t>(kMaxEmpiricalElements)) return Fail(1, kStatusInputTooLong);
+  if (fields.empty()) return Fail(kStatusEmptyInput);
+  if (fields.size() > static_cast<std::size_t>(kMaxEmpiricalElements)) return Fail(kStatusInputTooLong);
 
   // Percentages cannot be mixed with masses: there is no sample size to scale them by.
   const Mode mode = fields.front().back() == '%' ? Mode::kPercent : Mode::kAmounts;
   for (auto& f : fields) {
-    if ((f.back() == '%') != (mode == Mode::kPercent)) return Fail(2, 21);
+    if ((f.back() == '%') != (mode == Mode::kPercent))
+      return Fail(kStatusIllegalFormulaOrNumber, kEmpiricalMixedUnitsCode);
     if (mode == Mode::kPercent) f = Trim(f.substr(0, f.size() - 1));
   }
 
@@ -223,19 +224,19 @@ int CalcEmpiricalFormula(std::string_view input, std::string& result, const std:
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (rows[i].symbol[0] == rows[j].symbol[0] && rows[i].symbol[1] == rows[j].symbol[1])
-        return Fail(3, 39);
+        return Fail(kStatusRepeatedElement, kEmpiricalValueCode);
     }
   }
   for (auto& r : rows) {
     const int index = FindElement(r.symbol[0], r.symbol[1]);
-    if (index == kElementNotFound || index == 0) return Fail(1, 1);
+    if (index == kElementNotFound || index == 0) return Fail(kStatusInvalidElementSymbol);
     r.record = &Element(index);
   }
   if (mode == Mode::kPercent) {
     double sum = 0;
     for (const auto& r : rows) sum += r.value;
     // A small slack so that 99.99 typed as the sum is not lost to rounding of the addition.
-    if (sum < 99.99 - 1e-9 || sum > 100.01 + 1e-9) return Fail(3, 13);
+    if (sum < 99.99 - 1e-9 || sum > 100.01 + 1e-9) return Fail(kStatusPercentagesNot100, kEmpiricalValueCode);
   }
 
   const Row* smallest = nullptr;
@@ -246,7 +247,7 @@ int CalcEmpiricalFormula(std::string_view input, std::string& result, const std:
   double largestRatio = 0;
   for (auto& r : rows) {
     r.ratio = r.moles / smallest->moles;
-    if (!std::isfinite(r.ratio)) return Fail(1, 23);
+    if (!std::isfinite(r.ratio)) return Fail(kStatusWeightNotEmpiricalMultiple);
     if (r.ratio > largestRatio) largestRatio = r.ratio;
   }
 
@@ -266,7 +267,7 @@ int CalcEmpiricalFormula(std::string_view input, std::string& result, const std:
     }
   }
   // Reporting the last attempt would give a formula the data does not support.
-  if (multiplier == 0) return Fail(1, 23);
+  if (multiplier == 0) return Fail(kStatusWeightNotEmpiricalMultiple);
   for (auto& r : rows) r.subscript = static_cast<long long>(std::floor(multiplier * r.ratio + 0.1));
 
   std::string empiricalMarked, empiricalPlain;
@@ -290,7 +291,7 @@ int CalcEmpiricalFormula(std::string_view input, std::string& result, const std:
     if (!(quotient >= 1) ||
         quotient * static_cast<double>(largestSubscript) > static_cast<double>(kMaxAtomCount) ||
         std::fabs(quotient * empiricalWeight - molecularWeight) > 0.05)
-      return Fail(1, 23);
+      return Fail(kStatusWeightNotEmpiricalMultiple);
     factor = static_cast<long long>(quotient);
     std::string molecularMarked;
     WriteFormula(rows, factor, molecularMarked, molecularPlain);
@@ -301,7 +302,7 @@ int CalcEmpiricalFormula(std::string_view input, std::string& result, const std:
   page.reserve(4096);
   WritePage(page, mode, rows, *smallest, multiplier, empiricalPlain, empiricalWeightText,
             molecularWeightTyped, factor, molecularPlain);
-  if (WritePageFile(pagePath, page)) return 5;
+  if (WritePageFile(pagePath, page)) return kPageNotWrittenCode;
   result = std::move(out);
   return 0;
 }

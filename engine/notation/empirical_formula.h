@@ -29,6 +29,11 @@ inline constexpr int kMaxEmpiricalMultiplier = 360;  // largest multiplier tried
 // given twice; 3/13 percentages that do not add to 100 (within 0.01); 1/23 no
 // multiplier up to 360 makes the ratios whole, or the molecular weight is not
 // a whole multiple of the empirical weight; 5/80 the page not written.
+enum EmpiricalFormulaCode : int {
+  kEmpiricalMixedUnitsCode = 2,  // percentages mixed with masses or moles
+  kEmpiricalValueCode = 3,       // a value not positive, an element twice, a sum not 100
+  kEmpiricalWeightCode = 4,      // the molecular weight not positive
+};
 int CalcEmpiricalFormula(std::string_view input, std::string& result, const std::string& pagePath);
 
 enum class EmpiricalUnit { kPercent, kGrams, kMoles };

@@ -42,7 +42,9 @@ std::string FormulaTextFromMarkup(std::string_view marked);
 // above kMaxAtomCount, a digit that follows neither a symbol nor a closing
 // bracket, an empty part after a hydrate dot, and a dot inside a bracket;
 // any character outside the formula alphabet is status 11.
-// Result codes: 2 for the lower-case letter fault, 1 for every other one.
+// Result codes: kLowerCaseSymbolCode for the lower-case letter fault, 1 for
+// every other one.
+inline constexpr int kLowerCaseSymbolCode = 2;
 int ParseFormula(std::string_view formula, ParsedFormula& out);
 
 inline constexpr long long kMaxAtomCount = 1'000'000'000;  // atoms of one element

@@ -143,11 +143,12 @@ int CalcMolecularWeight(std::string_view formulaAndAmount, std::span<const int> 
   const std::string_view amountPart =
       split == std::string_view::npos ? std::string_view() : formulaAndAmount.substr(split + 1);
   if (formulaPart.size() > kMaxFormulaLength || amountPart.size() > kMaxAmountLength)
-    return Fail(1, kStatusInputTooLong);
+    return Fail(kStatusInputTooLong);
 
   for (std::size_t i = 0; i < formulaPart.size(); ++i) {
     const int kind = BaseKindAt(kinds, i);
-    if ((kind == KIND_SUBSCRIPT || kind == KIND_SUPERSCRIPT) && IsLetter(formulaPart[i])) return Fail(4, 21);
+    if ((kind == KIND_SUBSCRIPT || kind == KIND_SUPERSCRIPT) && IsLetter(formulaPart[i]))
+      return Fail(kStatusIllegalFormulaOrNumber, kWeightScriptLetterCode);
   }
 
   // The amount and its unit letter.
@@ -171,7 +172,7 @@ int CalcMolecularWeight(std::string_view formulaAndAmount, std::span<const int> 
   if (CheckNumberSyntax(amount)) return 1;
   for (char c : amount) {
     const bool ok = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e';
-    if (!ok) return Fail(2, 12);
+    if (!ok) return Fail(kStatusIllegalAmountChar, kWeightAmountCharCode);
   }
   double value = 0;
   int sigFigs = 0;
@@ -179,7 +180,7 @@ int CalcMolecularWeight(std::string_view formulaAndAmount, std::span<const int> 
     if (ReadNumber(amount, value)) return 1;
     sigFigs = CountSigFigs(amount);
   }
-  if (value < 0) return Fail(3, 22);
+  if (value < 0) return Fail(kStatusAmountNotPositive, kWeightAmountValueCode);
   // An empty or zero amount asks for the molecular weight alone; a bare number is molecules.
   if (value == 0) {
     quantity = Quantity::kNone;
@@ -238,7 +239,7 @@ int CalcMolecularWeight(std::string_view formulaAndAmount, std::span<const int> 
     }
     // A huge or tiny amount can leave the range of doubles on the way.
     for (double v : {mass, moles, molecules}) {
-      if (!std::isfinite(v) || v == 0) return Fail(3, 9);
+      if (!std::isfinite(v) || v == 0) return Fail(kStatusMoleculeCountOutOfRange, kWeightAmountValueCode);
     }
     massText = DisplaySigFigs(mass, sigFigs);
     molesText = DisplaySigFigs(moles, sigFigs);
@@ -249,7 +250,7 @@ int CalcMolecularWeight(std::string_view formulaAndAmount, std::span<const int> 
   std::string page;
   page.reserve(4096);
   WritePage(page, formula, lines, weightText, quantity, massText, molesText, moleculesText);
-  if (WritePageFile(pagePath, page)) return 5;
+  if (WritePageFile(pagePath, page)) return kPageNotWrittenCode;
   result = std::move(out);
   return 0;
 }

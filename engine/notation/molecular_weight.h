@@ -32,6 +32,11 @@ inline constexpr double kAvogadroNumber = 6.02214076e23;
 // amount; 3/9 an amount whose conversion leaves the range of numbers; the
 // CheckFormulaChars and ParseFormula failures; 5/80 the page not written.
 // An empty or zero amount counts as no amount.
+enum MolecularWeightCode : int {
+  kWeightAmountCharCode = 2,    // a character in the amount that belongs to no number
+  kWeightAmountValueCode = 3,   // a negative amount, or one whose conversion leaves the range
+  kWeightScriptLetterCode = 4,  // a letter in a subscript or superscript
+};
 int CalcMolecularWeight(std::string_view formulaAndAmount, std::span<const int> kinds, std::string& result,
                         const std::string& pagePath);
 

@@ -31,12 +31,12 @@ void WritePageEnd(std::string& page) {
 }
 
 int WritePageFile(const std::string& path, std::string_view page) {
-  if (path.empty()) return Fail(1, kStatusPageNotWritten);
+  if (path.empty()) return Fail(kStatusPageNotWritten);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return Fail(1, kStatusPageNotWritten);
+  if (!file) return Fail(kStatusPageNotWritten);
   file.write(page.data(), static_cast<std::streamsize>(page.size()));
   file.close();
-  if (!file) return Fail(1, kStatusPageNotWritten);
+  if (!file) return Fail(kStatusPageNotWritten);
   return 0;
 }
 

@@ -15,6 +15,9 @@ void WritePageEnd(std::string& page);
 // records kStatusPageNotWritten and returns 1 when the file cannot be written.
 int WritePageFile(const std::string& path, std::string_view page);
 
+// What a calculation entry returns when its page could not be written.
+inline constexpr int kPageNotWrittenCode = 5;
+
 // Appends printf-style text. Only integer, character and string conversions:
 // numbers with decimals go through the locale-independent number formatting.
 void AppendFormat(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
