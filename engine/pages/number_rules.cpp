@@ -726,15 +726,20 @@ int ReadUnitField(std::string_view field, double& value, std::string& compact, b
   return ReadNumberPart(compact, value, nullptr);
 }
 
-std::string StepLine(const char* format, std::string_view field, const std::string& display) {
+// A step line: lead, the field as typed, middle, the converted display, tail.
+struct StepFormat {
+  std::string_view lead, middle, tail;
+};
+
+std::string StepLine(const StepFormat& format, std::string_view field, const std::string& display) {
   std::string html = display;
   MarkupToHtmlInPlace(html);
   std::string line;
-  AppendFormat(line, format, HtmlEscape(field).c_str(), html.c_str());
+  Append(line, format.lead, HtmlEscape(field), format.middle, html, format.tail);
   return line;
 }
 
-using Converter = bool (*)(std::string_view compact, double& value, const char*& format);
+using Converter = bool (*)(std::string_view compact, double& value, StepFormat& format);
 
 int ConvertUnit(std::string_view field, int sigFigs, double threshold, Converter convert, UnitStep& out) {
   out = UnitStep{};
@@ -746,7 +751,7 @@ int ConvertUnit(std::string_view field, int sigFigs, double threshold, Converter
   out.value = value;
   if (absent || value < threshold) return 0;
   out.display = DisplaySigFigs(value, sigFigs);
-  const char* format = nullptr;
+  StepFormat format;
   if (convert(compact, value, format)) {
     out.value = value;
     out.display = DisplaySigFigs(value, sigFigs);
@@ -766,15 +771,15 @@ bool UnitBefore(std::string_view compact, char unit, char notBefore) {
 int PressureToAtm(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
       field, sigFigs, 1e-7,
-      [](std::string_view s, double& v, const char*& format) {
+      [](std::string_view s, double& v, StepFormat& format) {
         if (EndsWithNoCase(s, "mmHg")) {
           v *= 0.0013157894736842105;
-          format = "%s / 760 mmHg x 1.000 atm = <font color=\"red\">%s atm</font><br><br>";
+          format = {"", " / 760 mmHg x 1.000 atm = <font color=\"red\">", " atm</font><br><br>"};
           return true;
         }
         if (EndsWithNoCase(s, "kPa")) {
           v *= 0.009869232667160128;
-          format = "%s / 101.325 kPa x 1.000 atm = <font color=\"red\">%s atm</font><br><br>";
+          format = {"", " / 101.325 kPa x 1.000 atm = <font color=\"red\">", " atm</font><br><br>"};
           return true;
         }
         return false;
@@ -785,10 +790,10 @@ int PressureToAtm(std::string_view field, int sigFigs, UnitStep& out) {
 int VolumeToLiters(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
       field, sigFigs, 1e-14,
-      [](std::string_view s, double& v, const char*& format) {
+      [](std::string_view s, double& v, StepFormat& format) {
         if (!EndsWithNoCase(s, "mL")) return false;
         v *= 0.001;
-        format = "%s / 1000.0 mL/L = <font color=\"red\">%s L</font><br><br>";
+        format = {"", " / 1000.0 mL/L = <font color=\"red\">", " L</font><br><br>"};
         return true;
       },
       out);
@@ -797,10 +802,10 @@ int VolumeToLiters(std::string_view field, int sigFigs, UnitStep& out) {
 int VolumeToMilliliters(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
       field, sigFigs, 1e-7,
-      [](std::string_view s, double& v, const char*& format) {
+      [](std::string_view s, double& v, StepFormat& format) {
         if (!UnitBefore(s, 'l', 'm')) return false;
         v *= 1000;
-        format = "%s / 1.000 L x 1000.0 mL = <font color=\"red\">%s mL</font><br><br>";
+        format = {"", " / 1.000 L x 1000.0 mL = <font color=\"red\">", " mL</font><br><br>"};
         return true;
       },
       out);
@@ -809,10 +814,10 @@ int VolumeToMilliliters(std::string_view field, int sigFigs, UnitStep& out) {
 int MassToGrams(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
       field, sigFigs, 1e-7,
-      [](std::string_view s, double& v, const char*& format) {
+      [](std::string_view s, double& v, StepFormat& format) {
         if (!EndsWithNoCase(s, "kg")) return false;
         v *= 1000;
-        format = "%s x 1000.0 g/kg = <font color=\"red\">%s g</font><br><br>";
+        format = {"", " x 1000.0 g/kg = <font color=\"red\">", " g</font><br><br>"};
         return true;
       },
       out);
@@ -821,10 +826,10 @@ int MassToGrams(std::string_view field, int sigFigs, UnitStep& out) {
 int MassToKilograms(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
       field, sigFigs, 1e-7,
-      [](std::string_view s, double& v, const char*& format) {
+      [](std::string_view s, double& v, StepFormat& format) {
         if (!UnitBefore(s, 'g', 'k')) return false;
         v *= 0.001;
-        format = "%s / 1000.0 g/kg = <font color=\"red\">%s kg</font><br><br>";
+        format = {"", " / 1000.0 g/kg = <font color=\"red\">", " kg</font><br><br>"};
         return true;
       },
       out);
@@ -853,8 +858,9 @@ int TemperatureToKelvin(std::string_view field, int sigFigs, UnitStep& out) {
   out.sigFigs = decimals + 3;
   out.converted = true;
   out.stepLine =
-      StepLine(celsius ? "%s + 273.15 = <font color=\"red\">%s &#176K</font><br><br>"
-                       : "(%s  - 32 F) x 5 C / 9 F + 273.15 = <font color=\"red\">%s &#176K</font><br><br>",
+      StepLine(celsius ? StepFormat{"", " + 273.15 = <font color=\"red\">", " &#176K</font><br><br>"}
+                       : StepFormat{"(", "  - 32 F) x 5 C / 9 F + 273.15 = <font color=\"red\">",
+                                    " &#176K</font><br><br>"},
                field, out.display);
   return 0;
 }

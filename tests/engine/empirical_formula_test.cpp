@@ -139,9 +139,28 @@ TEST(EmpiricalFormulaInput, JoinsRowsUpToTheFirstEmptyOne) {
   const EmpiricalRow rows[] = {{"C", "40.0 "}, {"H", "6.7"}, {"", ""}, {"O", "53.3"}};
   EXPECT_EQ(EmpiricalFormulaInput(rows, EmpiricalUnit::kPercent, "180.16"), "C 40.0%;H 6.7%;180.16");
   EXPECT_EQ(EmpiricalFormulaInput(rows, EmpiricalUnit::kMoles, ""), "C 40.0m;H 6.7m;");
-  const EmpiricalFormulaFields f = SplitEmpiricalFormulaResult("CH`2`O;30.026;C`6`H`12`O`6`;180.16;");
-  EXPECT_EQ(f.empiricalFormula, "CH`2`O");
-  EXPECT_EQ(f.molecularWeight, "180.16");
+}
+
+TEST(ComputeEmpiricalFormula, TypedResultHoldsWhatTheFormShows) {
+  EmpiricalFormulaResult r;
+  ASSERT_EQ(ComputeEmpiricalFormula("Fe 69.94%;O 30.06%;319.38", r), 0);
+  EXPECT_TRUE(r.percentages);
+  ASSERT_EQ(r.elements.size(), 2u);
+  EXPECT_EQ(r.elements[1].Symbol(), "O");
+  EXPECT_EQ(r.elements[0].subscript, 2);
+  EXPECT_EQ(r.elements[1].subscript, 3);
+  EXPECT_EQ(r.smallest, 0u);
+  EXPECT_EQ(r.multiplier, 2);
+  EXPECT_EQ(r.empiricalFormula, "Fe`2`O`3`");
+  EXPECT_EQ(r.empiricalWeightText, "159.692");
+  EXPECT_EQ(r.factor, 2);
+  EXPECT_EQ(r.molecularFormula, "Fe`4`O`6`");
+  EXPECT_EQ(r.molecularWeightText, "319.38");
+
+  ASSERT_EQ(ComputeEmpiricalFormula("C 1m;H 2m", r), 0);
+  EXPECT_EQ(r.factor, 0);
+  EXPECT_TRUE(r.molecularFormula.empty());
+  EXPECT_TRUE(r.molecularWeightText.empty());
 }
 
 }  // namespace

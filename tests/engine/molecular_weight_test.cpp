@@ -63,24 +63,35 @@ TEST(CalcMolecularWeight, WeightCompositionAndAmounts) {
   }
 }
 
-TEST(CalcMolecularWeight, GroupsAndHydratesReachTheElementRows) {
-  std::string result;
-  ASSERT_EQ(Weigh("CuSO`4`.5H`2`O;10.0g", result), 0);
-  const MolecularWeightFields f = SplitMolecularWeightResult(result);
-  EXPECT_EQ(f.weight, "249.686");
-  ASSERT_EQ(f.rows.size(), 4u);
-  EXPECT_EQ(f.rows[2].symbol, "O");
-  EXPECT_EQ(f.rows[2].atoms, "9");
-  EXPECT_EQ(f.rows[3].symbol, "H");
-  EXPECT_EQ(f.rows[3].atoms, "10");
-  EXPECT_TRUE(f.hasAmount);
-  EXPECT_EQ(f.mass, "10.0");
-  EXPECT_EQ(f.moles, "0.0401");
-  EXPECT_EQ(f.molecules, "2.41x10^22^");
+// The typed result the form shows.
+MolecularWeightResult Compute(std::string_view marked) {
+  const MarkedText m = MarkupToKinds(marked);
+  const std::size_t formulaLength = std::min(m.text.find(';'), m.text.size());
+  MolecularWeightResult r;
+  EXPECT_EQ(ComputeMolecularWeight(m.text, std::span<const int>(m.kinds.data(), formulaLength), r), 0)
+      << marked << ": " << GetEngineMessage();
+  return r;
+}
 
-  ASSERT_EQ(Weigh("(NH`4`)`2`CO`3`", result), 0);
-  EXPECT_EQ(SplitMolecularWeightResult(result).rows[1].atoms, "8");
-  EXPECT_FALSE(SplitMolecularWeightResult(result).hasAmount);
+TEST(ComputeMolecularWeight, GroupsAndHydratesReachTheElementRows) {
+  const MolecularWeightResult r = Compute("CuSO`4`.5H`2`O;10.0g");
+  EXPECT_EQ(r.weightText, "249.686");
+  EXPECT_NEAR(r.weight, 249.686, 1e-3);
+  ASSERT_EQ(r.rows.size(), 4u);
+  EXPECT_EQ(r.rows[2].Symbol(), "O");
+  EXPECT_EQ(r.rows[2].element.atoms, 9);
+  EXPECT_EQ(r.rows[3].Symbol(), "H");
+  EXPECT_EQ(r.rows[3].element.atoms, 10);
+  EXPECT_EQ(r.given, GivenAmount::kMass);
+  EXPECT_EQ(r.massText, "10.0");
+  EXPECT_EQ(r.molesText, "0.0401");
+  EXPECT_EQ(r.moleculesText, "2.41x10^22^");
+  EXPECT_NEAR(r.moles * r.weight, 10.0, 1e-9);
+
+  const MolecularWeightResult carbonate = Compute("(NH`4`)`2`CO`3`");
+  EXPECT_EQ(carbonate.rows[1].element.atoms, 8);
+  EXPECT_FALSE(carbonate.HasAmount());
+  EXPECT_TRUE(carbonate.massText.empty());
 }
 
 TEST(CalcMolecularWeight, EveryFailureHasItsStatus) {
