@@ -21,9 +21,8 @@ std::string Signed(long long value) {
 
 int RunBalanceEquation(Call& call) {
   EquationWork work;
-  MarkedText balanced;
-  if (const int code = BalanceEquation(call.marked, balanced, work); code != 0) return code;
-  call.output = KindsToMarkup(balanced);
+  if (const int code = ComputeBalance(call.marked, work); code != 0) return code;
+  call.output = FormatBalanceResult(work);
   return 0;
 }
 
@@ -96,14 +95,7 @@ int RunAssignOxidationNumbers(Call& call) {
       code != 0) {
     return code;
   }
-  std::string out;
-  for (const auto& e : numbers) {
-    if (!out.empty()) out += ";";
-    out += e.symbol[0];
-    if (e.symbol[1] != ' ') out += e.symbol[1];
-    out += " " + Signed(e.number);
-  }
-  call.output = out;
+  call.output = FormatOxidationNumbers(numbers);
   return 0;
 }
 

@@ -415,18 +415,32 @@ void WriteBalancedEquation(const EquationWork& work, MarkedText& out) {
   }
 }
 
-int BalanceEquation(MarkedText equation, MarkedText& balanced, EquationWork& work) {
+int ComputeBalance(MarkedText equation, EquationWork& work) {
   try {
     if (const int code = ReadEquation(std::move(equation), work, true); code != 0) return code;
     ElementMatrix matrix;
     if (const int code = BuildElementMatrix(work, matrix); code != 0) return code;
     if (const int code = SolveCoefficients(matrix, work); code != 0) return code;
-    if (const int code = CheckBalance(work); code != 0) return code;
-    WriteBalancedEquation(work, balanced);
-    return 0;
+    return CheckBalance(work);
   } catch (const std::bad_alloc&) {
     return FailWithStatusCode(kStatusUnableToBalance);
   }
+}
+
+std::string FormatBalanceResult(const EquationWork& work) {
+  MarkedText balanced;
+  WriteBalancedEquation(work, balanced);
+  return KindsToMarkup(balanced);
+}
+
+int BalanceEquation(MarkedText equation, MarkedText& balanced, EquationWork& work) {
+  if (const int code = ComputeBalance(std::move(equation), work); code != 0) return code;
+  try {
+    WriteBalancedEquation(work, balanced);
+  } catch (const std::bad_alloc&) {
+    return FailWithStatusCode(kStatusUnableToBalance);
+  }
+  return 0;
 }
 
 }  // namespace tavilor

@@ -7,6 +7,7 @@
 #include "engine/notation/element_table.h"
 #include "engine/notation/formula_parser.h"
 #include "engine/pages/engine_status.h"
+#include "engine/pages/solution_page.h"
 
 namespace tavilor {
 namespace {
@@ -282,6 +283,17 @@ int AssignOxidationNumbers(std::string_view formula, int charge, std::vector<Ele
     out.push_back(e);
   }
   return 0;
+}
+
+std::string FormatOxidationNumbers(std::span<const ElementOxidation> numbers) {
+  std::string out;
+  for (const auto& e : numbers) {
+    if (!out.empty()) out += ';';
+    Append(out, std::string_view(e.symbol, e.symbol[1] == ' ' ? 1 : 2), ' ');
+    if (e.number > 0) out += '+';
+    Append(out, e.number);
+  }
+  return out;
 }
 
 }  // namespace tavilor

@@ -19,6 +19,7 @@ std::string Balance(const std::string& marked, EquationWork* record = nullptr) {
   const int code = BalanceEquation(MarkupToKinds(marked), out, work);
   if (record) *record = work;
   if (code != 0) return "status " + std::to_string(code);
+  EXPECT_EQ(FormatBalanceResult(work), KindsToMarkup(out)) << "the result text of tavilor-calc";
   return KindsToMarkup(out);
 }
 
