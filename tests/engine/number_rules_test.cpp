@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/pages/engine_status.h"
+#include "test_support.h"
 
 namespace tavilor {
 namespace {
@@ -204,28 +205,22 @@ TEST(ReadNumberField, FiguresOfTheNumberPart) {
 }
 
 TEST(ReadPositiveNumberField, NotPositiveAndSyntaxFailures) {
-  struct Case {
-    const char* field;
-    int code;
-    int status;
-  } cases[] = {
-      {"2.5g", 0, 0},
-      {"-5", 1, 20},
-      {"-5kg", 1, 20},
-      {"0", 1, 21},
-      {"0.0g", 1, 21},
-      {"", 1, 21},
-      {"x", 1, 21},
-      {"kg", 1, 21},
-      {"5e1.5", 2, kStatusFractionalPower},
-      {"1,5", 2, kStatusIllegalNumber},
+  const FailureCase cases[] = {
+      {"2.5g", 0, 0, "positive"},
+      {"-5", 1, 20, "begins with a minus"},
+      {"-5kg", 1, 20, "begins with a minus"},
+      {"0", 1, 21, "zero"},
+      {"0.0g", 1, 21, "zero"},
+      {"", 1, 21, "empty"},
+      {"x", 1, 21, "the unknown"},
+      {"kg", 1, 21, "a unit alone"},
+      {"5e1.5", 2, kStatusFractionalPower, "syntax"},
+      {"1,5", 2, kStatusIllegalNumber, "syntax"},
   };
-  for (const auto& c : cases) {
-    SetEngineStatus(0);
+  ExpectFailures(cases, [](const std::string& field) {
     FieldFigures figures;
-    EXPECT_EQ(ReadPositiveNumberField(c.field, figures), c.code) << c.field;
-    EXPECT_EQ(GetEngineStatus(), c.status) << c.field;
-  }
+    return ReadPositiveNumberField(field, figures);
+  });
 }
 
 TEST(MarkZeroBeforeUnit, OnlyAZeroRightBeforeTheUnit) {

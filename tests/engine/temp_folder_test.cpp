@@ -11,6 +11,7 @@
 
 #include "engine/pages/engine_status.h"
 #include "engine/pages/solution_page.h"
+#include "test_support.h"
 
 namespace tavilor {
 namespace {
@@ -112,8 +113,7 @@ TEST(SolutionPage, FrameAndUnwritablePath) {
 
   const std::string path = GetPagePath();
   ASSERT_EQ(WritePageFile(path, page), 0);
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), page);
+  EXPECT_EQ(ReadPageFile(path), page);
 
   SetEngineStatus(0);
   EXPECT_EQ(WritePageFile(GetTempFolder() + "no/such/folder/page.htm", page), 1);
