@@ -50,18 +50,24 @@ void BM_CalcMolecularWeight(benchmark::State& state) {
 BENCHMARK(BM_CalcMolecularWeight);
 
 // Building the page text alone into a reused buffer, the file write aside.
+template <class Result>
+void BuildPage(benchmark::State& state, const Result& result,
+               void (*writePage)(const Result&, std::string&)) {
+  std::string page;
+  for (auto _ : state) {
+    page.clear();
+    writePage(result, page);
+    benchmark::DoNotOptimize(page.data());
+  }
+}
+
 void BM_MolecularWeightPage(benchmark::State& state) {
   const MarkedText input = MarkupToKinds("C`6`H`12`O`6`;180g");
   MolecularWeightResult result;
   if (ComputeMolecularWeight(input.text, std::span<const int>(input.kinds.data(), input.text.find(';')),
                              result) != 0)
     state.SkipWithError("did not compute");
-  std::string page;
-  for (auto _ : state) {
-    page.clear();
-    WriteMolecularWeightPage(result, page);
-    benchmark::DoNotOptimize(page.data());
-  }
+  BuildPage(state, result, WriteMolecularWeightPage);
 }
 BENCHMARK(BM_MolecularWeightPage);
 
@@ -69,12 +75,7 @@ void BM_EmpiricalFormulaPage(benchmark::State& state) {
   EmpiricalFormulaResult result;
   if (ComputeEmpiricalFormula("C 40.00%;H 6.71%;O 53.29%;180.16", result) != 0)
     state.SkipWithError("did not compute");
-  std::string page;
-  for (auto _ : state) {
-    page.clear();
-    WriteEmpiricalFormulaPage(result, page);
-    benchmark::DoNotOptimize(page.data());
-  }
+  BuildPage(state, result, WriteEmpiricalFormulaPage);
 }
 BENCHMARK(BM_EmpiricalFormulaPage);
 
