@@ -17,6 +17,8 @@ struct FormulaElement {
   char symbol[3] = {' ', ' ', 0};  // second character a blank for one-letter symbols
   int atoms = 0;
   int index = 0;  // index in the element table (= atomic number)
+  // The symbol without the blank of a one-letter symbol.
+  std::string_view Symbol() const { return std::string_view(symbol, symbol[1] == ' ' ? 1 : 2); }
 };
 
 struct ParsedFormula {

@@ -19,14 +19,11 @@ inline constexpr double kAvogadroNumber = 6.02214076e23;
 // solution_page.h): ComputeMolecularWeight gives the numbers and texts,
 // FormatMolecularWeightResult the result text, WriteMolecularWeightPage the page.
 struct MolecularWeightRow {
-  FormulaElement element;            // symbol (two characters), atoms, atomic number
-  double weight = 0;                 // the element's share of the molar mass, g/mol
-  std::string weightText;            // printed with the element's own mass decimals
-  double percentage = 0;             // of the molar mass
-  std::string percentageText;        // four decimals, without the "%"
-  std::string_view Symbol() const {  // without the blank of a one-letter symbol
-    return std::string_view(element.symbol, element.symbol[1] == ' ' ? 1 : 2);
-  }
+  FormulaElement element;      // symbol (two characters), atoms, atomic number
+  double weight = 0;           // the element's share of the molar mass, g/mol
+  std::string weightText;      // printed with the element's own mass decimals
+  double percentage = 0;       // of the molar mass
+  std::string percentageText;  // four decimals, without the "%"
 };
 
 // The quantity the amount was given in; kNone when there is nothing to convert.

@@ -70,9 +70,9 @@ TEST(ComputeMolecularWeight, GroupsAndHydratesReachTheElementRows) {
   EXPECT_EQ(r.weightText, "249.686");
   EXPECT_NEAR(r.weight, 249.686, 1e-3);
   ASSERT_EQ(r.rows.size(), 4u);
-  EXPECT_EQ(r.rows[2].Symbol(), "O");
+  EXPECT_EQ(r.rows[2].element.Symbol(), "O");
   EXPECT_EQ(r.rows[2].element.atoms, 9);
-  EXPECT_EQ(r.rows[3].Symbol(), "H");
+  EXPECT_EQ(r.rows[3].element.Symbol(), "H");
   EXPECT_EQ(r.rows[3].element.atoms, 10);
   EXPECT_EQ(r.given, GivenAmount::kMass);
   EXPECT_EQ(r.massText, "10.0");

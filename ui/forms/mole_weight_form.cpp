@@ -87,7 +87,8 @@ void MoleWeightForm::fillResultList() {
   for (const auto& row : m_result.rows) {
     auto* item = new QTreeWidgetItem(list);
     item->setText(0, QString::number(row.element.atoms));
-    item->setText(1, QString::fromLatin1(row.Symbol().data(), static_cast<qsizetype>(row.Symbol().size())));
+    const std::string_view symbol = row.element.Symbol();
+    item->setText(1, QString::fromLatin1(symbol.data(), static_cast<qsizetype>(symbol.size())));
     item->setText(2, QString::fromStdString(row.weightText));
     item->setText(3, QString::fromStdString(row.percentageText) + u'%');
     for (int c : {0, 2, 3}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
