@@ -120,5 +120,12 @@ TEST(SolutionPage, FrameAndUnwritablePath) {
   EXPECT_EQ(GetEngineStatus(), kStatusPageNotWritten);
 }
 
+TEST(SolutionPage, AppendWritesPiecesAsPrintfWould) {
+  std::string out = "x";
+  Append(out, "<td>", 'c', 42, ' ', -7LL, '|', PaddedNumber{2, 4}, '|', PaddedNumber{-12, 4}, '|',
+         PaddedNumber{12345, 3}, '|', PaddedText{"8.5", 6}, '|', PaddedText{"1234567", 6});
+  EXPECT_EQ(out, "x<td>c42 -7|   2| -12|12345|   8.5|1234567");
+}
+
 }  // namespace
 }  // namespace tavilor
