@@ -15,17 +15,14 @@
 namespace tavilor::cli {
 namespace {
 
-constexpr int kStatusBadInput = 21;
-
 std::string Signed(long long value) {
   return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
 }
 
 int RunBalanceEquation(Call& call) {
   EquationWork work;
-  MarkedText balanced;
-  if (const int code = BalanceEquation(call.marked, balanced, work); code != 0) return code;
-  call.output = KindsToMarkup(balanced);
+  if (const int code = ComputeBalance(call.marked, work); code != 0) return code;
+  call.output = FormatBalanceResult(work);
   return 0;
 }
 
@@ -91,21 +88,14 @@ int RunAssignOxidationNumbers(Call& call) {
     }
   }
   int charge = 0;
-  if (!ReadCharge(chargeText, charge)) return Fail(1, kStatusBadInput);
+  if (!ReadCharge(chargeText, charge)) return Fail(kStatusIllegalFormulaOrNumber);
   std::vector<ElementOxidation> numbers;
   if (const int code =
           AssignOxidationNumbers(FormulaTextFromKinds(marked.text, marked.kinds), charge, numbers);
       code != 0) {
     return code;
   }
-  std::string out;
-  for (const auto& e : numbers) {
-    if (!out.empty()) out += ";";
-    out += e.symbol[0];
-    if (e.symbol[1] != ' ') out += e.symbol[1];
-    out += " " + Signed(e.number);
-  }
-  call.output = out;
+  call.output = FormatOxidationNumbers(numbers);
   return 0;
 }
 

@@ -14,24 +14,21 @@
 namespace tavilor::cli {
 namespace {
 
-constexpr int kStatusIllegalNumber = 40;
-constexpr int kStatusOutOfRange = 64;
-
 // A whole integer between `low` and `high`, blanks around it ignored.
 int ReadCount(std::string_view text, int low, int high, int& value) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec == std::errc::invalid_argument || end != text.data() + text.size())
-    return Fail(1, kStatusIllegalNumber);
-  if (ec == std::errc::result_out_of_range || value < low || value > high) return Fail(1, kStatusOutOfRange);
+    return Fail(kStatusIllegalNumber);
+  if (ec == std::errc::result_out_of_range || value < low || value > high) return Fail(kStatusOutOfRange);
   return 0;
 }
 
 // "value;count": a whole number and an integer count.
 int ReadValueAndCount(const std::string& input, int low, int high, double& value, int& count) {
   const auto [first, second] = SplitTwoFields(input);
-  if (input.find(';') == std::string::npos) return Fail(1, kStatusIllegalNumber);
+  if (input.find(';') == std::string::npos) return Fail(kStatusIllegalNumber);
   if (ReadNumber(first, value) != 0) return 1;
   return ReadCount(second, low, high, count);
 }

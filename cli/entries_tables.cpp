@@ -15,7 +15,7 @@ int RunGetEngineMessage(Call& call) {
   const auto& s = call.input;
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), index);
   if (ec != std::errc() || end != s.data() + s.size() || index < 0 || index >= kEngineStatusCount)
-    return Fail(1, 21);
+    return Fail(kStatusIllegalFormulaOrNumber);
   SetEngineStatus(index);
   call.output = GetEngineMessage();
   return 0;
@@ -26,18 +26,18 @@ int RunGetField(Call& call) {
   const std::string& s = call.input;
   const auto first = s.find(';');
   const auto second = first == std::string::npos ? std::string::npos : s.find(';', first + 1);
-  if (second == std::string::npos) return Fail(1, 4);
+  if (second == std::string::npos) return Fail(kStatusInputError);
   const std::string table = s.substr(0, first);
   const std::string key = s.substr(first + 1, second - first - 1);
   const std::string columnName = s.substr(second + 1);
   CsvTableReader reader;
-  if (!reader.OpenTable(table)) return Fail(1, 4);
+  if (!reader.OpenTable(table)) return Fail(kStatusInputError);
   // A header text names the column; a plain number is its index (THERMODYNAMIC has no header).
   int column = -1;
   const auto [end, ec] = std::from_chars(columnName.data(), columnName.data() + columnName.size(), column);
   if (ec != std::errc() || end != columnName.data() + columnName.size())
     column = CsvTableReader::FindColumn(table, columnName);
-  if (column < 0 || !reader.FindRow(table, 0, key)) return Fail(1, 4);
+  if (column < 0 || !reader.FindRow(table, 0, key)) return Fail(kStatusInputError);
   call.output = reader.GetField(column);
   return 0;
 }

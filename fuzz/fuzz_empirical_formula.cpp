@@ -15,13 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const std::string page = GetTempFolder() + "fuzz_empirical_formula.htm";
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   SetEngineStatus(0);
-  std::string result;
+  EmpiricalFormulaResult result;
   const int code = CalcEmpiricalFormula(input, result, page);
   // A failure always names its reason; a success always has a formula and its weight.
   if (code != 0 && GetEngineStatus() == 0) std::abort();
   if (code == 0) {
-    const EmpiricalFormulaFields f = SplitEmpiricalFormulaResult(result);
-    if (f.empiricalFormula.empty() || f.empiricalWeight.empty()) std::abort();
+    if (result.empiricalFormula.empty() || result.empiricalWeightText.empty()) std::abort();
+    if (!FormatEmpiricalFormulaResult(result).starts_with(result.empiricalFormula + ';')) std::abort();
   }
   return 0;
 }

@@ -22,12 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t formulaLength = std::min(m.text.find(';'), m.text.size());
 
   SetEngineStatus(0);
-  std::string result;
+  MolecularWeightResult result;
   const int code =
       CalcMolecularWeight(m.text, std::span<const int>(m.kinds.data(), formulaLength), result, page);
-  // A failure always names its reason; a success always has a result.
+  // A failure always names its reason; a success always has element rows.
   if (code != 0 && GetEngineStatus() == 0) std::abort();
-  if (code == 0 && (result.empty() || !SplitMolecularWeightResult(result).rows.size())) std::abort();
+  if (code == 0) {
+    if (result.rows.empty()) std::abort();
+    if (!FormatMolecularWeightResult(result).starts_with(result.weightText + ';')) std::abort();
+  }
 
   ParsedFormula parsed;
   SetEngineStatus(0);

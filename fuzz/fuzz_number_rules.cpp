@@ -31,7 +31,8 @@ void CheckFormatting(double value, int figures, int decimals) {
   double back = 0;
   if (ReadNumber(text, back) != 0) {
     // Rounding next to the largest double may step past it ("2e+308").
-    Check(GetEngineStatus() == 64 && std::fabs(value) > 1e307, "FormatSigFigs output reads as a number");
+    Check(GetEngineStatus() == kStatusOutOfRange && std::fabs(value) > 1e307,
+          "FormatSigFigs output reads as a number");
     return;
   }
   // Values are rounded on their 15-digit decimal form, so more figures add no precision.

@@ -15,12 +15,6 @@
 namespace tavilor {
 namespace {
 
-constexpr int kStatusUnknownSymbol = 1;
-constexpr int kStatusOneSide = 2;
-constexpr int kStatusNotUnique = 3;
-constexpr int kStatusInputError = 4;
-constexpr int kStatusUnable = 6;
-
 // Thrown by the checked arithmetic below and caught at the entry that uses it:
 // a number beyond 64 bits means the equation cannot be balanced here.
 struct Overflow {};
@@ -208,15 +202,15 @@ int BuildRedoxRowChecked(EquationWork& work, std::vector<long long>& row) {
 int SolveChecked(const ElementMatrix& matrix, EquationWork& work) {
   const int n = matrix.cols;
   const std::vector<Vector> basis = NullSpace(matrix);
-  if (basis.empty()) return Fail(kStatusInputError, kStatusInputError);  // only the zero solution
+  if (basis.empty()) return FailWithStatusCode(kStatusInputError);  // only the zero solution
 
   Vector y;  // the solution, up to its scale
   std::vector<long long> redox;
   if (basis.size() == 1) {
     if (basis[0][0] == 0) {
       // The first species takes no part in any solution: no coefficient 1 for it.
-      if (BuildRedoxRowChecked(work, redox) != 0) return Fail(kStatusNotUnique, kStatusNotUnique);
-      return Fail(kStatusUnable, kStatusUnable);
+      if (BuildRedoxRowChecked(work, redox) != 0) return FailWithStatusCode(kStatusNoUniqueSolution);
+      return FailWithStatusCode(kStatusUnableToBalance);
     }
     y = basis[0];
   } else if (basis.size() == 2) {
@@ -224,8 +218,8 @@ int SolveChecked(const ElementMatrix& matrix, EquationWork& work) {
     const Vector& v = basis[1];
     const long long f0 = u[0];
     const long long f1 = v[0];
-    if (f0 == 0 && f1 == 0) return Fail(kStatusNotUnique, kStatusNotUnique);
-    if (BuildRedoxRowChecked(work, redox) != 0) return Fail(kStatusNotUnique, kStatusNotUnique);
+    if (f0 == 0 && f1 == 0) return FailWithStatusCode(kStatusNoUniqueSolution);
+    if (BuildRedoxRowChecked(work, redox) != 0) return FailWithStatusCode(kStatusNoUniqueSolution);
     const long long g0 = Dot(redox, u);
     const long long g1 = Dot(redox, v);
     const long long det = Sub(Mul(f0, g1), Mul(f1, g0));
@@ -245,15 +239,15 @@ int SolveChecked(const ElementMatrix& matrix, EquationWork& work) {
       cu = Sub(Mul(gvv, f0), Mul(guv, f1));
       cv = Sub(Mul(guu, f1), Mul(guv, f0));
     } else {
-      return Fail(kStatusUnable, kStatusUnable);  // the electron row contradicts x1 = 1
+      return FailWithStatusCode(kStatusUnableToBalance);  // the electron row contradicts x1 = 1
     }
     for (std::size_t j = 0; j < y.size(); ++j) y[j] = Add(Mul(cu, u[j]), Mul(cv, v[j]));
     MakePrimitive(y);
   } else {
-    return Fail(kStatusNotUnique, kStatusNotUnique);
+    return FailWithStatusCode(kStatusNoUniqueSolution);
   }
 
-  if (y[0] == 0) return Fail(kStatusUnable, kStatusUnable);
+  if (y[0] == 0) return FailWithStatusCode(kStatusUnableToBalance);
   std::vector<Rational> x(static_cast<std::size_t>(n));
   for (std::size_t j = 0; j < x.size(); ++j) {
     // x_j = y_j / y_0, every one positive.
@@ -263,7 +257,7 @@ int SolveChecked(const ElementMatrix& matrix, EquationWork& work) {
       num = -num;
       den = -den;
     }
-    if (num <= 0) return Fail(kStatusUnable, kStatusUnable);
+    if (num <= 0) return FailWithStatusCode(kStatusUnableToBalance);
     const long long g = std::gcd(num, den);
     x[j] = Rational{num / g, den / g};
   }
@@ -290,9 +284,10 @@ int BuildElementMatrix(EquationWork& work, ElementMatrix& matrix) {
   }
   for (const ElementSymbol& sym : elements) {
     if (FindElement(sym[0], sym[1]) == kElementNotFound)
-      return Fail(kStatusUnknownSymbol, kStatusUnknownSymbol);
+      return FailWithStatusCode(kStatusInvalidElementSymbol);
   }
-  if (work.reactantCount < 1 || n < work.reactantCount + 1) return Fail(kStatusOneSide, kStatusOneSide);
+  if (work.reactantCount < 1 || n < work.reactantCount + 1)
+    return FailWithStatusCode(kStatusElementOnOneSide);
 
   const int elementRows = static_cast<int>(elements.size());
   matrix.rows = elementRows + (work.ionic ? 1 : 0);
@@ -313,7 +308,7 @@ int BuildElementMatrix(EquationWork& work, ElementMatrix& matrix) {
       if (matrix.at(r, s) == 0) continue;
       (s < work.reactantCount ? onReactants : onProducts) = true;
     }
-    if (!onReactants || !onProducts) return Fail(kStatusOneSide, kStatusOneSide);
+    if (!onReactants || !onProducts) return FailWithStatusCode(kStatusElementOnOneSide);
   }
   work.rowCount = matrix.rows;
   return 0;
@@ -332,16 +327,16 @@ int BuildRedoxRow(EquationWork& work, std::vector<long long>& row) {
 int SolveCoefficients(const ElementMatrix& matrix, EquationWork& work) {
   work.coefficient.fill(0);
   if (matrix.cols < 1 || matrix.cols > kMaxSpecies || matrix.cols != work.speciesCount) {
-    return Fail(kStatusInputError, kStatusInputError);
+    return FailWithStatusCode(kStatusInputError);
   }
   try {
     return SolveChecked(matrix, work);
   } catch (const Overflow&) {
     work.coefficient.fill(0);
-    return Fail(kStatusUnable, kStatusUnable);
+    return FailWithStatusCode(kStatusUnableToBalance);
   } catch (const std::bad_alloc&) {
     work.coefficient.fill(0);
-    return Fail(kStatusUnable, kStatusUnable);
+    return FailWithStatusCode(kStatusUnableToBalance);
   }
 }
 
@@ -349,28 +344,28 @@ int IntegerCoefficients(std::span<const Rational> x, std::span<int> coefficients
   try {
     long long common = 1;
     for (const Rational& q : x) {
-      if (q.num <= 0 || q.den <= 0) return Fail(kStatusUnable, kStatusUnable);
+      if (q.num <= 0 || q.den <= 0) return FailWithStatusCode(kStatusUnableToBalance);
       common = Lcm(common, q.den);
     }
     Vector whole(x.size());
     for (std::size_t j = 0; j < x.size(); ++j) whole[j] = Mul(x[j].num, common / x[j].den);
     MakePrimitive(whole);
     for (std::size_t j = 0; j < x.size() && j < coefficients.size(); ++j) {
-      if (whole[j] > INT_MAX) return Fail(kStatusUnable, kStatusUnable);
+      if (whole[j] > INT_MAX) return FailWithStatusCode(kStatusUnableToBalance);
       coefficients[j] = static_cast<int>(whole[j]);
     }
     return 0;
   } catch (const Overflow&) {
-    return Fail(kStatusUnable, kStatusUnable);
+    return FailWithStatusCode(kStatusUnableToBalance);
   }
 }
 
 int CheckBalance(const EquationWork& work) {
   const int n = work.speciesCount;
   const int r = work.reactantCount;
-  if (n < 2 || n > kMaxSpecies || r < 1 || r >= n) return Fail(kStatusUnable, kStatusUnable);
+  if (n < 2 || n > kMaxSpecies || r < 1 || r >= n) return FailWithStatusCode(kStatusUnableToBalance);
   for (int s = 0; s < n; ++s) {
-    if (work.coefficient[s] <= 0) return Fail(kStatusUnable, kStatusUnable);
+    if (work.coefficient[s] <= 0) return FailWithStatusCode(kStatusUnableToBalance);
   }
   try {
     long long charge = 0;
@@ -389,15 +384,15 @@ int CheckBalance(const EquationWork& work) {
         }
       }
     }
-    if (charge != 0) return Fail(kStatusUnable, kStatusUnable);
+    if (charge != 0) return FailWithStatusCode(kStatusUnableToBalance);
     for (const auto& t : totals) {
-      if (t.second != 0) return Fail(kStatusUnable, kStatusUnable);
+      if (t.second != 0) return FailWithStatusCode(kStatusUnableToBalance);
     }
     return 0;
   } catch (const Overflow&) {
-    return Fail(kStatusUnable, kStatusUnable);
+    return FailWithStatusCode(kStatusUnableToBalance);
   } catch (const std::bad_alloc&) {
-    return Fail(kStatusUnable, kStatusUnable);
+    return FailWithStatusCode(kStatusUnableToBalance);
   }
 }
 
@@ -420,18 +415,32 @@ void WriteBalancedEquation(const EquationWork& work, MarkedText& out) {
   }
 }
 
-int BalanceEquation(MarkedText equation, MarkedText& balanced, EquationWork& work) {
+int ComputeBalance(MarkedText equation, EquationWork& work) {
   try {
     if (const int code = ReadEquation(std::move(equation), work, true); code != 0) return code;
     ElementMatrix matrix;
     if (const int code = BuildElementMatrix(work, matrix); code != 0) return code;
     if (const int code = SolveCoefficients(matrix, work); code != 0) return code;
-    if (const int code = CheckBalance(work); code != 0) return code;
-    WriteBalancedEquation(work, balanced);
-    return 0;
+    return CheckBalance(work);
   } catch (const std::bad_alloc&) {
-    return Fail(kStatusUnable, kStatusUnable);
+    return FailWithStatusCode(kStatusUnableToBalance);
   }
+}
+
+std::string FormatBalanceResult(const EquationWork& work) {
+  MarkedText balanced;
+  WriteBalancedEquation(work, balanced);
+  return KindsToMarkup(balanced);
+}
+
+int BalanceEquation(MarkedText equation, MarkedText& balanced, EquationWork& work) {
+  if (const int code = ComputeBalance(std::move(equation), work); code != 0) return code;
+  try {
+    WriteBalancedEquation(work, balanced);
+  } catch (const std::bad_alloc&) {
+    return FailWithStatusCode(kStatusUnableToBalance);
+  }
+  return 0;
 }
 
 }  // namespace tavilor

@@ -4,6 +4,7 @@
 // Every module that needs a balanced reaction calls BalanceEquation.
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/equations/equation_reader.h"
@@ -28,12 +29,21 @@ struct ElementMatrix {
   long long at(int r, int c) const { return values[static_cast<std::size_t>(r * cols + c)]; }
 };
 
-// Reads and balances `equation`, writing the balanced equation (coefficients,
-// subscripts, charges and states) into `balanced`. Returns 0, or the status it
-// recorded: 4 or 81 (reading, or only the zero solution), 1 (unknown symbol),
-// 2 (element on one side, no reactant or no product), 3 (no unique solution),
-// 6 (no positive whole-number solution, or numbers beyond the arithmetic).
-// On success `work` holds the species and their coefficients.
+// Built as every entry is (see solution_page.h), without a page: the typed
+// result is the equation record, WriteBalancedEquation its marked text.
+//
+// Reads and balances `equation` into `work`: on success it holds the species
+// and their coefficients. Returns 0, or the status it recorded: 4 or 81
+// (reading, or only the zero solution), 1 (unknown symbol), 2 (element on one
+// side, no reactant or no product), 3 (no unique solution), 6 (no positive
+// whole-number solution, or numbers beyond the arithmetic).
+int ComputeBalance(MarkedText equation, EquationWork& work);
+
+// The result text: the balanced equation as marked text ("2H`2` + O`2` = 2H`2`O").
+std::string FormatBalanceResult(const EquationWork& work);
+
+// The entry: ComputeBalance, then the balanced equation (coefficients,
+// subscripts, charges and states) written into `balanced`.
 int BalanceEquation(MarkedText equation, MarkedText& balanced, EquationWork& work);
 
 // Fills `matrix` and work.rowCount. Returns 0, 1 or 2 after recording the status.

@@ -74,8 +74,8 @@ struct Group {
 };
 
 // Reads the element entries of one species text into species `s`.
-// Returns 0, 4 or 81 (status not yet recorded).
-int ReadEntries(std::string_view text, int s, EquationWork& work) {
+// Returns the status, not yet recorded (kStatusNone when the entries are read).
+EngineStatus ReadEntries(std::string_view text, int s, EquationWork& work) {
   auto& symbols = work.symbol[s];
   auto& counts = work.atomCount[s];
   int k = 0;
@@ -88,26 +88,26 @@ int ReadEntries(std::string_view text, int s, EquationWork& work) {
     const char before = i > 0 ? text[i - 1] : 0;
     if (c == '(' || c == '[') {
       Group& g = c == '(' ? paren : bracket;
-      if (g.open) return 4;
+      if (g.open) return kStatusInputError;
       g = Group{true, k, -1, false};
       ++i;
     } else if (c == ')' || c == ']') {
       Group& g = c == ')' ? paren : bracket;
       // A closing character without its opening one, or around no element, has no meaning.
-      if (!g.open || before == c || k == g.first) return 4;
+      if (!g.open || before == c || k == g.first) return kStatusInputError;
       g.open = false;
       g.closed = true;
       g.last = k - 1;
       ++i;
     } else if (IsUpper(c)) {
-      if (k == kMaxEntries) return 81;
+      if (k == kMaxEntries) return kStatusInputTooLong;
       symbols[k] = {c, ' ', 0};
       counts[k] = 1;
       ++k;
       ++i;
     } else if (IsLower(c)) {
       // Only the letters of a symbol (a third one replaces the second).
-      if (k == 0 || !IsLetter(before)) return 4;
+      if (k == 0 || !IsLetter(before)) return kStatusInputError;
       symbols[k - 1][1] = c;
       ++i;
     } else if (IsDigit(c)) {
@@ -115,10 +115,10 @@ int ReadEntries(std::string_view text, int s, EquationWork& work) {
       std::size_t j = i;
       while (j < n && IsDigit(text[j])) {
         value = value * 10 + (text[j] - '0');
-        if (value > kMaxEntryAtoms) return 81;
+        if (value > kMaxEntryAtoms) return kStatusInputTooLong;
         ++j;
       }
-      if (k == 0 || before == '(' || before == '[') return 4;
+      if (k == 0 || before == '(' || before == '[') return kStatusInputError;
       int from = k - 1;
       int to = k - 1;
       if (before == ')') {
@@ -130,7 +130,7 @@ int ReadEntries(std::string_view text, int s, EquationWork& work) {
       }
       for (int e = from; e <= to; ++e) {
         const long long count = (before == ')' || before == ']') ? counts[e] * value : value;
-        if (count > kMaxEntryAtoms) return 81;
+        if (count > kMaxEntryAtoms) return kStatusInputTooLong;
         counts[e] = count;
       }
       i = j;
@@ -146,7 +146,7 @@ int ReadEntries(std::string_view text, int s, EquationWork& work) {
       }
       if (digits == 0) w = 1;
       if (j < n && text[j] == '(') ++j;
-      if (k + 2 > kMaxEntries) return 81;
+      if (k + 2 > kMaxEntries) return kStatusInputTooLong;
       symbols[k] = {'H', ' ', 0};
       counts[k] = 2 * w;
       symbols[k + 1] = {'O', ' ', 0};
@@ -156,11 +156,11 @@ int ReadEntries(std::string_view text, int s, EquationWork& work) {
       if (j < n && text[j] == ')') ++j;
       i = j;
     } else {
-      return 4;
+      return kStatusInputError;
     }
   }
-  if (paren.open || bracket.open) return 4;
-  if (k == 0) return 4;
+  if (paren.open || bracket.open) return kStatusInputError;
+  if (k == 0) return kStatusInputError;
 
   // Merge repeated symbols into their first entry, keeping first-appearance order.
   int kept = 0;
@@ -169,7 +169,7 @@ int ReadEntries(std::string_view text, int s, EquationWork& work) {
     while (first < kept && symbols[first] != symbols[e]) ++first;
     if (first < kept) {
       counts[first] += counts[e];
-      if (counts[first] > kMaxEntryAtoms) return 81;
+      if (counts[first] > kMaxEntryAtoms) return kStatusInputTooLong;
       continue;
     }
     symbols[kept] = symbols[e];
@@ -188,9 +188,9 @@ int ReadEntries(std::string_view text, int s, EquationWork& work) {
     symbols[e] = {' ', ' ', 0};
     counts[e] = 0;
   }
-  if (out == 0) return 4;
+  if (out == 0) return kStatusInputError;
   work.entryCount[s] = out;
-  return 0;
+  return kStatusNone;
 }
 
 }  // namespace
@@ -257,8 +257,8 @@ void ParseCharges(MarkedText& text, std::array<int, kMaxSpecies>& charge) {
 }
 
 int ParseSpecies(MarkedText& text, EquationWork& work) {
-  if (text.kinds.size() != text.text.size()) return Fail(4, 4);
-  if (text.size() > kMaxEquationText) return Fail(81, 81);
+  if (text.kinds.size() != text.text.size()) return FailWithStatusCode(kStatusInputError);
+  if (text.size() > kMaxEquationText) return FailWithStatusCode(kStatusInputTooLong);
   work.speciesCount = 0;
   work.reactantCount = 0;
   work.rowCount = 0;
@@ -276,12 +276,12 @@ int ParseSpecies(MarkedText& text, EquationWork& work) {
   const std::size_t n = t.size();
   for (std::size_t i = 0; i < n; ++i) {
     const char c = t[i];
-    if (!IsAllowed(c)) return Fail(4, 4);
+    if (!IsAllowed(c)) return FailWithStatusCode(kStatusInputError);
     if (IsDigit(c) && BaseKind(text.kinds[i]) == KIND_NORMAL) {
       // Normal-size digits are hydrate counts only (CuSO4.5H2O, CuSO4.10H2O).
       const bool afterDot = i > 0 && (t[i - 1] == '.' || t[i - 1] == '*');
       const bool beforeWater = i + 1 < n && (t[i + 1] == '(' || t[i + 1] == 'H');
-      if (!afterDot && !beforeWater) return Fail(4, 4);
+      if (!afterDot && !beforeWater) return FailWithStatusCode(kStatusInputError);
     }
   }
 
@@ -295,7 +295,7 @@ int ParseSpecies(MarkedText& text, EquationWork& work) {
   }
 
   // An empty equation, or one that begins with a separator, has a species without elements.
-  if (n == 0 || IsSeparator(t[0])) return Fail(4, 4);
+  if (n == 0 || IsSeparator(t[0])) return FailWithStatusCode(kStatusInputError);
   int count = 0;
   int reactants = 0;
   std::size_t i = 0;
@@ -304,7 +304,7 @@ int ParseSpecies(MarkedText& text, EquationWork& work) {
     while (i < n && !IsSeparator(t[i])) ++i;
     const std::size_t end = i;
     while (i < n && IsSeparator(t[i])) ++i;
-    if (count == kMaxSpecies) return Fail(81, 81);
+    if (count == kMaxSpecies) return FailWithStatusCode(kStatusInputTooLong);
     const int s = count++;
     if (start < sideEnd) ++reactants;
 
@@ -313,21 +313,23 @@ int ParseSpecies(MarkedText& text, EquationWork& work) {
     std::string piece = t.substr(from, end - from);
     if (piece == "e" && BaseKind(text.kinds[from]) == KIND_SUPERSCRIPT) {
       // A free electron: no element, the charge balances it.
-      if (work.charge[s] != -1) return Fail(4, 4);
+      if (work.charge[s] != -1) return FailWithStatusCode(kStatusInputError);
       work.speciesText[s] = piece;
       continue;
     }
     for (std::size_t k = from; k < end; ++k) {
       // An electron written against a formula ("Hge", "H.eO") is neither.
-      if (t[k] == 'e' && BaseKind(text.kinds[k]) == KIND_SUPERSCRIPT) return Fail(4, 4);
+      if (t[k] == 'e' && BaseKind(text.kinds[k]) == KIND_SUPERSCRIPT)
+        return FailWithStatusCode(kStatusInputError);
     }
     std::replace(piece.begin(), piece.end(), '*', '.');
     int state = kStateNone;
     const std::size_t cut = FindState(piece, state);
     if (cut != std::string::npos) piece.resize(cut);
     work.state[s] = state;
-    if (piece.size() > kMaxSpeciesText) return Fail(81, 81);
-    if (const int code = ReadEntries(piece, s, work); code != 0) return Fail(code, code);
+    if (piece.size() > kMaxSpeciesText) return FailWithStatusCode(kStatusInputTooLong);
+    if (const EngineStatus status = ReadEntries(piece, s, work); status != kStatusNone)
+      return FailWithStatusCode(status);
     work.speciesText[s] = std::move(piece);
   }
   work.speciesCount = count;
@@ -340,11 +342,12 @@ int CheckElements(bool bothSides, const EquationWork& work) {
   for (int s = 0; s < work.speciesCount; ++s) {
     const int side = s < work.reactantCount ? 0 : 1;
     sideEntries[side] += work.entryCount[s];
-    if (sideEntries[side] > kMaxSideEntries) return Fail(81, 81);
+    if (sideEntries[side] > kMaxSideEntries) return FailWithStatusCode(kStatusInputTooLong);
   }
   for (int s = 0; s < work.speciesCount; ++s) {
     for (int e = 0; e < work.entryCount[s]; ++e) {
-      if (FindElement(work.symbol[s][e][0], work.symbol[s][e][1]) == kElementNotFound) return Fail(1, 1);
+      if (FindElement(work.symbol[s][e][0], work.symbol[s][e][1]) == kElementNotFound)
+        return FailWithStatusCode(kStatusInvalidElementSymbol);
     }
   }
   if (!bothSides) return 0;
@@ -361,15 +364,15 @@ int CheckElements(bool bothSides, const EquationWork& work) {
   for (int s = 0; s < work.speciesCount; ++s) {
     const bool reactant = s < work.reactantCount;
     for (int e = 0; e < work.entryCount[s]; ++e) {
-      if (!onSide(work.symbol[s][e], reactant)) return Fail(2, 2);
+      if (!onSide(work.symbol[s][e], reactant)) return FailWithStatusCode(kStatusElementOnOneSide);
     }
   }
   return 0;
 }
 
 int ReadEquation(MarkedText text, EquationWork& work, bool markElectrons) {
-  if (text.kinds.size() != text.text.size()) return Fail(4, 4);
-  if (text.size() > kMaxEquationText) return Fail(81, 81);
+  if (text.kinds.size() != text.text.size()) return FailWithStatusCode(kStatusInputError);
+  if (text.size() > kMaxEquationText) return FailWithStatusCode(kStatusInputTooLong);
   StripCoefficients(text);
   if (markElectrons) MarkElectrons(text);
   work.charge.fill(0);

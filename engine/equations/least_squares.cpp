@@ -1,5 +1,6 @@
 #include "engine/equations/least_squares.h"
 
+#include <Eigen/SVD>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -14,76 +15,22 @@ int LeastSquares(int rows, int cols, std::span<const double> a, std::span<const 
   const auto m = static_cast<std::size_t>(rows);
   const auto n = static_cast<std::size_t>(cols);
   if (a.size() != m * n || b.size() != m) return kLeastSquaresBadInput;
-  for (double v : a) {
-    if (!std::isfinite(v)) return kLeastSquaresBadInput;
-  }
-  for (double v : b) {
-    if (!std::isfinite(v)) return kLeastSquaresBadInput;
-  }
+  const auto finite = [](double v) { return std::isfinite(v); };
+  if (!std::all_of(a.begin(), a.end(), finite) || !std::all_of(b.begin(), b.end(), finite))
+    return kLeastSquaresBadInput;
 
-  // One-sided Jacobi: rotate column pairs of U = A until they are orthogonal,
-  // accumulating the rotations in V. Then A = U V^T with the columns of U
-  // orthogonal, their norms being the singular values.
-  std::vector<double> u(a.begin(), a.end());  // row-major m x n
-  std::vector<double> v(n * n, 0.0);
-  for (std::size_t j = 0; j < n; ++j) v[j * n + j] = 1.0;
-  const double eps = std::numeric_limits<double>::epsilon();
-  constexpr int kMaxSweeps = 60;
-  bool converged = n == 1;
-  for (int sweep = 0; sweep < kMaxSweeps && !converged; ++sweep) {
-    converged = true;
-    for (std::size_t p = 0; p + 1 < n; ++p) {
-      for (std::size_t q = p + 1; q < n; ++q) {
-        double alpha = 0, beta = 0, gamma = 0;
-        for (std::size_t i = 0; i < m; ++i) {
-          const double up = u[i * n + p];
-          const double uq = u[i * n + q];
-          alpha += up * up;
-          beta += uq * uq;
-          gamma += up * uq;
-        }
-        if (gamma == 0 || std::abs(gamma) <= eps * std::sqrt(alpha * beta)) continue;
-        converged = false;
-        const double zeta = (beta - alpha) / (2 * gamma);
-        const double t = std::copysign(1.0, zeta) / (std::abs(zeta) + std::sqrt(1 + zeta * zeta));
-        const double c = 1 / std::sqrt(1 + t * t);
-        const double s = c * t;
-        for (std::size_t i = 0; i < m; ++i) {
-          const double up = u[i * n + p];
-          const double uq = u[i * n + q];
-          u[i * n + p] = c * up - s * uq;
-          u[i * n + q] = s * up + c * uq;
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-          const double vp = v[i * n + p];
-          const double vq = v[i * n + q];
-          v[i * n + p] = c * vp - s * vq;
-          v[i * n + q] = s * vp + c * vq;
-        }
-      }
-    }
-  }
-  if (!converged) return kLeastSquaresBadInput;
-
-  std::vector<double> sigma(n, 0.0);
-  for (std::size_t j = 0; j < n; ++j) {
-    double sum = 0;
-    for (std::size_t i = 0; i < m; ++i) sum += u[i * n + j] * u[i * n + j];
-    sigma[j] = std::sqrt(sum);
-  }
-  const double largest = *std::max_element(sigma.begin(), sigma.end());
-  const double tolerance = static_cast<double>(std::max(m, n)) * eps * largest;
-
-  // x = V diag(1/sigma^2) U^T b over the singular values kept.
-  out.x.assign(n, 0.0);
-  for (std::size_t j = 0; j < n; ++j) {
-    if (!(sigma[j] > tolerance) || largest == 0) continue;
-    ++out.rank;
-    double ub = 0;
-    for (std::size_t i = 0; i < m; ++i) ub += u[i * n + j] * b[i];
-    const double weight = ub / (sigma[j] * sigma[j]);
-    for (std::size_t i = 0; i < n; ++i) out.x[i] += v[i * n + j] * weight;
-  }
+  using RowMajor = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+  const Eigen::Map<const RowMajor> matrix(a.data(), rows, cols);
+  const Eigen::Map<const Eigen::VectorXd> rhs(b.data(), rows);
+  // Jacobi SVD: accurate for the small systems here, and the pseudo-inverse
+  // solution it gives is the shortest of all minimisers. Singular values up to
+  // rows-or-cols times the machine epsilon times the largest count as zero.
+  Eigen::JacobiSVD<Eigen::MatrixXd> svd(matrix, Eigen::ComputeThinU | Eigen::ComputeThinV);
+  svd.setThreshold(static_cast<double>(std::max(rows, cols)) * std::numeric_limits<double>::epsilon());
+  const Eigen::VectorXd x = svd.solve(rhs);
+  if (!x.allFinite()) return kLeastSquaresBadInput;
+  out.x.assign(x.data(), x.data() + x.size());
+  out.rank = static_cast<int>(svd.rank());
   return out.rank == cols ? 0 : kLeastSquaresRankDeficient;
 }
 

@@ -8,7 +8,7 @@
 namespace tavilor {
 
 inline constexpr int kLeastSquaresRankDeficient = 1;  // columns dependent; x is the shortest solution
-inline constexpr int kLeastSquaresBadInput = 2;       // sizes, a value that is not finite, no convergence
+inline constexpr int kLeastSquaresBadInput = 2;       // sizes, or a value that is not finite
 
 struct LeastSquaresResult {
   std::vector<double> x;  // cols values

@@ -7,11 +7,10 @@
 #include "engine/notation/element_table.h"
 #include "engine/notation/formula_parser.h"
 #include "engine/pages/engine_status.h"
+#include "engine/pages/solution_page.h"
 
 namespace tavilor {
 namespace {
-
-constexpr int kStatusOxidation = 5;
 
 // First common oxidation state by atomic number (index 0 unused); only its
 // magnitude is used, for the more electronegative element of a binary compound.
@@ -210,10 +209,10 @@ int AssignOxidationNumbers(std::string_view formula, int charge, std::vector<Ele
   for (const auto& e : parsed.elements) items.push_back(Item{e.index, e.atoms});
   Assigner a(items, charge);
   const std::size_t n = items.size();
-  if (n == 0) return Fail(1, kStatusOxidation);
+  if (n == 0) return Fail(kStatusOxidationNumberError);
 
   if (n == 1) {
-    if (charge % items[0].atoms != 0) return Fail(1, kStatusOxidation);
+    if (charge % items[0].atoms != 0) return Fail(kStatusOxidationNumberError);
     a.Set(0, charge / items[0].atoms);
   } else {
     for (std::size_t i = 0; i < n; ++i) {
@@ -256,7 +255,7 @@ int AssignOxidationNumbers(std::string_view formula, int charge, std::vector<Ele
           }
         }
         open = a.Unassigned(&which);
-        if (open > 1) return Fail(1, kStatusOxidation);
+        if (open > 1) return Fail(kStatusOxidationNumberError);
       }
       if (open == 1) a.FromCharge(which);
     }
@@ -270,7 +269,7 @@ int AssignOxidationNumbers(std::string_view formula, int charge, std::vector<Ele
     sum += item.total;
     if (item.fractional) ++fractional;
   }
-  if (fractional > 1 || sum != charge) return Fail(1, kStatusOxidation);
+  if (fractional > 1 || sum != charge) return Fail(kStatusOxidationNumberError);
 
   out.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
@@ -284,6 +283,17 @@ int AssignOxidationNumbers(std::string_view formula, int charge, std::vector<Ele
     out.push_back(e);
   }
   return 0;
+}
+
+std::string FormatOxidationNumbers(std::span<const ElementOxidation> numbers) {
+  std::string out;
+  for (const auto& e : numbers) {
+    if (!out.empty()) out += ';';
+    Append(out, std::string_view(e.symbol, e.symbol[1] == ' ' ? 1 : 2), ' ');
+    if (e.number > 0) out += '+';
+    Append(out, e.number);
+  }
+  return out;
 }
 
 }  // namespace tavilor

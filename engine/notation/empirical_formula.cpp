@@ -20,17 +20,7 @@ constexpr std::size_t kMaxFieldLength = 255;
 // would overflow the integers they are printed as.
 constexpr double kMaxSubscript = 1e6;
 
-enum class Mode { kPercent, kAmounts };
-
-struct Row {
-  char symbol[3] = {' ', ' ', 0};  // second character a blank for one-letter symbols
-  const ElementRecord* record = nullptr;
-  double value = 0;      // as given: percent, grams or moles
-  bool asMoles = false;  // the value is moles, not grams
-  double moles = 0;
-  double ratio = 0;
-  long long subscript = 0;
-};
+using Row = EmpiricalFormulaElement;
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -47,214 +37,122 @@ bool IsMolecularWeightField(std::string_view field) {
   return false;
 }
 
-std::string_view SymbolText(const Row& r) {
-  return std::string_view(r.symbol, r.symbol[1] == ' ' ? 1 : 2);
+// "%c%c" of a symbol: one-letter symbols keep their blank.
+std::string_view Symbol2(const Row& e) {
+  return std::string_view(e.symbol, 2);
 }
 
-// The formula with each subscript times `factor`, as marked text and as plain text for the page.
-void WriteFormula(const std::vector<Row>& rows, long long factor, std::string& marked, std::string& plain) {
-  for (const auto& r : rows) {
-    const long long n = r.subscript * factor;
-    marked += SymbolText(r);
-    plain += SymbolText(r);
-    if (n != 1) {
-      const std::string digits = std::to_string(n);
-      ((marked += '`') += digits) += '`';
-      plain += digits;
+// The formula with each subscript times `factor`: marked text, or plain text for the page.
+void AppendFormula(const std::vector<Row>& elements, long long factor, bool marked, std::string& out) {
+  for (const auto& e : elements) {
+    const long long n = e.subscript * factor;
+    out += e.Symbol();
+    if (n == 1) continue;
+    if (marked) {
+      Append(out, '`', n, '`');
+    } else {
+      Append(out, n);
     }
   }
+}
+
+std::string PlainFormula(const std::vector<Row>& elements, long long factor) {
+  std::string plain;
+  AppendFormula(elements, factor, false, plain);
+  return plain;
 }
 
 // Reads "symbol value" (the unit mark already removed in percent mode).
-int ReadRow(std::string_view field, Mode mode, Row& row) {
-  if (field.empty() || !IsUpper(field[0])) return Fail(1, 1);
+int ReadElement(std::string_view field, bool percentages, Row& e) {
+  if (field.empty() || !IsUpper(field[0])) return Fail(kStatusInvalidElementSymbol);
   std::size_t at = 1;
-  row.symbol[0] = field[0];
-  if (at < field.size() && IsLower(field[at])) row.symbol[1] = field[at++];
-  if (at >= field.size() || field[at] != ' ') return Fail(1, 1);  // "Abc 4", "C40"
+  e.symbol[0] = field[0];
+  if (at < field.size() && IsLower(field[at])) e.symbol[1] = field[at++];
+  if (at >= field.size() || field[at] != ' ') return Fail(kStatusInvalidElementSymbol);  // "Abc 4", "C40"
   std::string value(field.substr(at));
   RemoveBlanks(value);
-  if (mode == Mode::kAmounts && !value.empty()) {
+  if (!percentages && !value.empty()) {
     const char unit = value.back();
-    if (unit == 'm' || unit == 'M') row.asMoles = true;
+    if (unit == 'm' || unit == 'M') e.asMoles = true;
     if (unit == 'm' || unit == 'M' || unit == 'g' || unit == 'G') value.pop_back();
   }
   if (CheckNumberSyntax(value)) return 1;
-  if (ReadNumber(value, row.value)) return 1;
-  if (!(row.value > 0)) return Fail(3, 24);
+  if (ReadNumber(value, e.value)) return 1;
+  if (!(e.value > 0)) return Fail(kStatusWeightOrPercentNotPositive, kEmpiricalValueCode);
   return 0;
-}
-
-void WritePage(std::string& page, Mode mode, const std::vector<Row>& rows, const Row& smallest,
-               int multiplier, const std::string& empiricalPlain, const std::string& empiricalWeight,
-               std::string_view molecularWeightTyped, long long factor, const std::string& molecularPlain) {
-  WritePageHead(page, "Empirical and Molecular Formulas");
-  page +=
-      "<p><strong>Empirical Formula</strong> - The formula of a compound that expresses the "
-      "smallest whole-number ratio of the atoms, e.g. <font color=\"red\">CH</font>.</p>";
-  page +=
-      "<p><strong>Molecular Formula</strong> - The actual formula of a compound, the one that "
-      "gives the composition of the molecule, e.g. <font color=\"red\">C<sub>6</sub>H<sub>6</sub></font>. "
-      "A molecular formula is the multiple of its empirical formula, "
-      "<font color=\"red\">C<sub>6</sub>H<sub>6</sub></font>=<font "
-      "color=\"red\">(CH)<sub>6</sub></font>.</p>";
-  page +=
-      "<p><font color=\"blue\"><em>This module is to compute the empirical formula and/or "
-      "molecular formula of a compound by providing the percentage compositions of each element "
-      "in a molecule and its molecular weight (for molecular formula).</em></font></p>";
-  page += "<h4>The Step-by-Step Solution:</h4>";
-  page +=
-      "<p>1. <em>Express the composition of each element in a compound in grams.</em> (If you "
-      "directly input the gram of each element, skip this step.) </p>";
-  if (mode == Mode::kPercent) {
-    page +=
-        "<p>For convenience, assume a 100.0 g sample size. The mass of each element in this case "
-        "becomes the same as its mass percentage(%).</p>";
-    for (const auto& r : rows) {
-      const std::string v = FormatFixed(r.value, 2);
-      AppendFormat(page, "<strong>%c%c</strong> : %s%% of 100.0g =<font color=\"red\"> %s g</font><br>\n",
-                   r.symbol[0], r.symbol[1], v.c_str(), v.c_str());
-    }
-  }
-  page +=
-      "<p>2. <em>Convert the grams of each element to moles of the element by dividing its atomic "
-      "mass.</em></p>";
-  for (const auto& r : rows) {
-    if (r.asMoles) {
-      AppendFormat(page, "<strong>%c%c</strong> : <font color=\"red\">%s moles</font> (given)<br>\n",
-                   r.symbol[0], r.symbol[1], FormatFixed(r.moles, 2).c_str());
-    } else {
-      AppendFormat(page,
-                   "<strong>%c%c</strong> : %s (g) / %s (g/mol) = <font color=\"red\">%s moles</font><br>\n",
-                   r.symbol[0], r.symbol[1], FormatFixed(r.value, 2).c_str(), r.record->massText,
-                   FormatFixed(r.moles, 2).c_str());
-    }
-  }
-  page += "<p>3. <em>Divide the number of moles of each element by the smallest one of them. </em></p>";
-  const std::string smallestMoles = FormatFixed(smallest.moles, 2);
-  AppendFormat(page, "<p>The smallest number of moles is: %s%s of %c%c atom</font></p>",
-               "<font color=\"red\">", smallestMoles.c_str(), smallest.symbol[0], smallest.symbol[1]);
-  page +=
-      "<p>The number of moles of each elements divided by the smallest (Round it up if closing to an "
-      "integer):</p>";
-  bool fractional = false;
-  for (const auto& r : rows) {
-    const double whole = std::floor(r.ratio + 0.04);
-    const std::string moles = FormatFixed(r.moles, 2);
-    if (std::fabs(r.ratio - whole) <= 0.04) {
-      AppendFormat(page, "<strong>%c%c</strong> : %s moles / %s moles = <font color=\"red\">%lld</font><br>",
-                   r.symbol[0], r.symbol[1], moles.c_str(), smallestMoles.c_str(),
-                   static_cast<long long>(whole));
-    } else {
-      fractional = true;
-      AppendFormat(page, "<strong>%c%c</strong> : %s moles / %s moles = <font color=\"red\">%s</font><br>",
-                   r.symbol[0], r.symbol[1], moles.c_str(), smallestMoles.c_str(),
-                   FormatFixed(r.ratio, 2).c_str());
-    }
-  }
-  if (fractional) {
-    page +=
-        "<p>4. <em>Multiply the numbers you derived in step 3 by the smallest integer that will convert all "
-        "of "
-        "them to whole numbers. This set of whole numbers represents the subscripts in the empirical "
-        "formula.</em></p>";
-    page += "The smallest multiplier (integer) that converts above fractional into whole numbers is: ";
-    AppendFormat(page, "%s%d</font><br>", "<font color=\"red\">", multiplier);
-    for (const auto& r : rows) {
-      AppendFormat(page, "<strong>%c%c</strong> : %s * %d = <font color=\"red\">%lld</font><br>", r.symbol[0],
-                   r.symbol[1], FormatFixed(r.ratio, 2).c_str(), multiplier, r.subscript);
-    }
-  }
-  page += "<p>Therefore, the empirical formula is: ";
-  page += "<font color=\"red\">";
-  page += FormulaDisplayHtml(empiricalPlain);
-  page += "</font>";
-  page += "<br>The formula mass of the compound is: ";
-  AppendFormat(page, "     <font color=\"red\">%s g/mol </font>", empiricalWeight.c_str());
-  if (factor > 0) {
-    page += "<p>The molecular weight divided by the empirical weight should be a whole number:<p>";
-    AppendFormat(page, "<p>%s (g/mol) / %s (g/mol) = %s%lld</font></p>",
-                 HtmlEscape(molecularWeightTyped).c_str(), empiricalWeight.c_str(), "<font color=\"red\">",
-                 factor);
-    AppendFormat(page, "<p>Therefore, the molecular formula = %lld (", factor);
-    page += FormulaDisplayHtml(empiricalPlain);
-    page += ") = <font color=\"red\">";
-    page += FormulaDisplayHtml(molecularPlain);
-    page += "</font></p>";
-  }
-  WritePageEnd(page);
 }
 
 }  // namespace
 
-int CalcEmpiricalFormula(std::string_view input, std::string& result, const std::string& pagePath) {
-  result.clear();
+int ComputeEmpiricalFormula(std::string_view input, EmpiricalFormulaResult& out) {
+  out = EmpiricalFormulaResult{};
   std::vector<std::string_view> fields;
   while (!input.empty()) {
     const std::string_view field = Trim(TakeField(input, ';'));
-    if (field.size() > kMaxFieldLength) return Fail(1, kStatusInputTooLong);
+    if (field.size() > kMaxFieldLength) return Fail(kStatusInputTooLong);
     if (!field.empty()) fields.push_back(field);
   }
 
-  std::string_view molecularWeightTyped;
-  double molecularWeight = 0;
   if (!fields.empty() && IsMolecularWeightField(fields.back())) {
-    molecularWeightTyped = fields.back();
+    out.molecularWeightTyped = fields.back();
     fields.pop_back();
-    std::string text(molecularWeightTyped);
+    std::string text(out.molecularWeightTyped);
     if (CheckNumberSyntax(text)) return 1;
-    if (ReadNumberPart(text, molecularWeight)) return 1;
-    if (!(molecularWeight > 0)) return Fail(4, 24);
+    if (ReadNumberPart(text, out.molecularWeight)) return 1;
+    if (!(out.molecularWeight > 0)) return Fail(kStatusWeightOrPercentNotPositive, kEmpiricalWeightCode);
   }
-  if (fields.empty()) return Fail(1, 32);
-  if (fields.size() > static_cast<std::size_t>(kMaxEmpiricalElements)) return Fail(1, kStatusInputTooLong);
+  if (fields.empty()) return Fail(kStatusEmptyInput);
+  if (fields.size() > static_cast<std::size_t>(kMaxEmpiricalElements)) return Fail(kStatusInputTooLong);
 
   // Percentages cannot be mixed with masses: there is no sample size to scale them by.
-  const Mode mode = fields.front().back() == '%' ? Mode::kPercent : Mode::kAmounts;
+  out.percentages = fields.front().back() == '%';
   for (auto& f : fields) {
-    if ((f.back() == '%') != (mode == Mode::kPercent)) return Fail(2, 21);
-    if (mode == Mode::kPercent) f = Trim(f.substr(0, f.size() - 1));
+    if ((f.back() == '%') != out.percentages)
+      return Fail(kStatusIllegalFormulaOrNumber, kEmpiricalMixedUnitsCode);
+    if (out.percentages) f = Trim(f.substr(0, f.size() - 1));
   }
 
-  std::vector<Row> rows(fields.size());
+  std::vector<Row>& elements = out.elements;
+  elements.resize(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (const int code = ReadRow(fields[i], mode, rows[i])) return code;
+    if (const int code = ReadElement(fields[i], out.percentages, elements[i])) return code;
   }
-  for (std::size_t i = 0; i < rows.size(); ++i) {
+  for (std::size_t i = 0; i < elements.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
-      if (rows[i].symbol[0] == rows[j].symbol[0] && rows[i].symbol[1] == rows[j].symbol[1])
-        return Fail(3, 39);
+      if (elements[i].symbol[0] == elements[j].symbol[0] && elements[i].symbol[1] == elements[j].symbol[1])
+        return Fail(kStatusRepeatedElement, kEmpiricalValueCode);
     }
   }
-  for (auto& r : rows) {
-    const int index = FindElement(r.symbol[0], r.symbol[1]);
-    if (index == kElementNotFound || index == 0) return Fail(1, 1);
-    r.record = &Element(index);
+  for (auto& e : elements) {
+    const int index = FindElement(e.symbol[0], e.symbol[1]);
+    if (index == kElementNotFound || index == 0) return Fail(kStatusInvalidElementSymbol);
+    e.atomicNumber = index;
   }
-  if (mode == Mode::kPercent) {
+  if (out.percentages) {
     double sum = 0;
-    for (const auto& r : rows) sum += r.value;
+    for (const auto& e : elements) sum += e.value;
     // A small slack so that 99.99 typed as the sum is not lost to rounding of the addition.
-    if (sum < 99.99 - 1e-9 || sum > 100.01 + 1e-9) return Fail(3, 13);
+    if (sum < 99.99 - 1e-9 || sum > 100.01 + 1e-9) return Fail(kStatusPercentagesNot100, kEmpiricalValueCode);
   }
 
-  const Row* smallest = nullptr;
-  for (auto& r : rows) {
-    r.moles = r.asMoles ? r.value : r.value / r.record->atomicMass;
-    if (!smallest || r.moles < smallest->moles) smallest = &r;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    Row& e = elements[i];
+    e.moles = e.asMoles ? e.value : e.value / Element(e.atomicNumber).atomicMass;
+    if (e.moles < elements[out.smallest].moles) out.smallest = i;
   }
+  const double smallestMoles = elements[out.smallest].moles;
   double largestRatio = 0;
-  for (auto& r : rows) {
-    r.ratio = r.moles / smallest->moles;
-    if (!std::isfinite(r.ratio)) return Fail(1, 23);
-    if (r.ratio > largestRatio) largestRatio = r.ratio;
+  for (auto& e : elements) {
+    e.ratio = e.moles / smallestMoles;
+    if (!std::isfinite(e.ratio)) return Fail(kStatusWeightNotEmpiricalMultiple);
+    if (e.ratio > largestRatio) largestRatio = e.ratio;
   }
 
   int multiplier = 0;
   for (int m = 1; m <= kMaxEmpiricalMultiplier && m * largestRatio <= kMaxSubscript; ++m) {
     bool whole = true;
-    for (const auto& r : rows) {
-      const double c = m * r.ratio;
+    for (const auto& e : elements) {
+      const double c = m * e.ratio;
       if (std::fabs(c - std::floor(c + 0.1)) > 0.1) {
         whole = false;
         break;
@@ -266,43 +164,139 @@ int CalcEmpiricalFormula(std::string_view input, std::string& result, const std:
     }
   }
   // Reporting the last attempt would give a formula the data does not support.
-  if (multiplier == 0) return Fail(1, 23);
-  for (auto& r : rows) r.subscript = static_cast<long long>(std::floor(multiplier * r.ratio + 0.1));
+  if (multiplier == 0) return Fail(kStatusWeightNotEmpiricalMultiple);
+  out.multiplier = multiplier;
+  for (auto& e : elements) e.subscript = static_cast<long long>(std::floor(multiplier * e.ratio + 0.1));
 
-  std::string empiricalMarked, empiricalPlain;
-  WriteFormula(rows, 1, empiricalMarked, empiricalPlain);
-  double empiricalWeight = 0;
+  AppendFormula(elements, 1, true, out.empiricalFormula);
   int decimals = 10;
-  for (const auto& r : rows) {
-    empiricalWeight += static_cast<double>(r.subscript) * r.record->atomicMass;
-    if (r.record->massDecimals < decimals) decimals = r.record->massDecimals;
+  for (const auto& e : elements) {
+    const ElementRecord& record = Element(e.atomicNumber);
+    out.empiricalWeight += static_cast<double>(e.subscript) * record.atomicMass;
+    if (record.massDecimals < decimals) decimals = record.massDecimals;
   }
-  const std::string empiricalWeightText = FormatFixed(empiricalWeight, decimals);
-  std::string out = empiricalMarked + ';' + empiricalWeightText + ';';
+  out.empiricalWeightText = FormatFixed(out.empiricalWeight, decimals);
 
-  long long factor = 0;
-  std::string molecularPlain;
-  if (molecularWeight > 0) {
-    const double quotient = std::floor(molecularWeight / empiricalWeight + 0.01);
+  if (out.molecularWeight > 0) {
+    const double quotient = std::floor(out.molecularWeight / out.empiricalWeight + 0.01);
     // The molecular formula is a whole, non-zero multiple of the empirical one.
     long long largestSubscript = 0;
-    for (const auto& r : rows) largestSubscript = std::max(largestSubscript, r.subscript);
+    for (const auto& e : elements) largestSubscript = std::max(largestSubscript, e.subscript);
     if (!(quotient >= 1) ||
         quotient * static_cast<double>(largestSubscript) > static_cast<double>(kMaxAtomCount) ||
-        std::fabs(quotient * empiricalWeight - molecularWeight) > 0.05)
-      return Fail(1, 23);
-    factor = static_cast<long long>(quotient);
-    std::string molecularMarked;
-    WriteFormula(rows, factor, molecularMarked, molecularPlain);
-    out += molecularMarked + ';' + FormatFixed(molecularWeight, 2) + ';';
+        std::fabs(quotient * out.empiricalWeight - out.molecularWeight) > 0.05)
+      return Fail(kStatusWeightNotEmpiricalMultiple);
+    out.factor = static_cast<long long>(quotient);
+    AppendFormula(elements, out.factor, true, out.molecularFormula);
+    out.molecularWeightText = FormatFixed(out.molecularWeight, 2);
   }
+  return 0;
+}
 
-  std::string page;
-  page.reserve(4096);
-  WritePage(page, mode, rows, *smallest, multiplier, empiricalPlain, empiricalWeightText,
-            molecularWeightTyped, factor, molecularPlain);
-  if (WritePageFile(pagePath, page)) return 5;
-  result = std::move(out);
+std::string FormatEmpiricalFormulaResult(const EmpiricalFormulaResult& r) {
+  std::string out;
+  Append(out, r.empiricalFormula, ';', r.empiricalWeightText, ';');
+  if (r.factor > 0) Append(out, r.molecularFormula, ';', r.molecularWeightText, ';');
+  return out;
+}
+
+void WriteEmpiricalFormulaPage(const EmpiricalFormulaResult& r, std::string& page) {
+  WritePageHead(page, "Empirical and Molecular Formulas");
+  page +=
+      "<p><strong>Empirical Formula</strong> - The formula of a compound that expresses the "
+      "smallest whole-number ratio of the atoms, e.g. <font color=\"red\">CH</font>.</p>"
+      "<p><strong>Molecular Formula</strong> - The actual formula of a compound, the one that "
+      "gives the composition of the molecule, e.g. <font color=\"red\">C<sub>6</sub>H<sub>6</sub></font>. "
+      "A molecular formula is the multiple of its empirical formula, "
+      "<font color=\"red\">C<sub>6</sub>H<sub>6</sub></font>=<font "
+      "color=\"red\">(CH)<sub>6</sub></font>.</p>"
+      "<p><font color=\"blue\"><em>This module is to compute the empirical formula and/or "
+      "molecular formula of a compound by providing the percentage compositions of each element "
+      "in a molecule and its molecular weight (for molecular formula).</em></font></p>"
+      "<h4>The Step-by-Step Solution:</h4>"
+      "<p>1. <em>Express the composition of each element in a compound in grams.</em> (If you "
+      "directly input the gram of each element, skip this step.) </p>";
+  if (r.percentages) {
+    page +=
+        "<p>For convenience, assume a 100.0 g sample size. The mass of each element in this case "
+        "becomes the same as its mass percentage(%).</p>";
+    for (const auto& e : r.elements) {
+      const std::string v = FormatFixed(e.value, 2);
+      Append(page, "<strong>", Symbol2(e), "</strong> : ", v, "% of 100.0g =<font color=\"red\"> ", v,
+             " g</font><br>\n");
+    }
+  }
+  page +=
+      "<p>2. <em>Convert the grams of each element to moles of the element by dividing its atomic "
+      "mass.</em></p>";
+  for (const auto& e : r.elements) {
+    if (e.asMoles) {
+      Append(page, "<strong>", Symbol2(e), "</strong> : <font color=\"red\">", FormatFixed(e.moles, 2),
+             " moles</font> (given)<br>\n");
+    } else {
+      Append(page, "<strong>", Symbol2(e), "</strong> : ", FormatFixed(e.value, 2), " (g) / ",
+             Element(e.atomicNumber).massText, " (g/mol) = <font color=\"red\">", FormatFixed(e.moles, 2),
+             " moles</font><br>\n");
+    }
+  }
+  page += "<p>3. <em>Divide the number of moles of each element by the smallest one of them. </em></p>";
+  const Row& smallest = r.elements[r.smallest];
+  const std::string smallestMoles = FormatFixed(smallest.moles, 2);
+  Append(page, "<p>The smallest number of moles is: <font color=\"red\">", smallestMoles, " of ",
+         Symbol2(smallest), " atom</font></p>");
+  page +=
+      "<p>The number of moles of each elements divided by the smallest (Round it up if closing to an "
+      "integer):</p>";
+  bool fractional = false;
+  for (const auto& e : r.elements) {
+    const double whole = std::floor(e.ratio + 0.04);
+    Append(page, "<strong>", Symbol2(e), "</strong> : ", FormatFixed(e.moles, 2), " moles / ", smallestMoles,
+           " moles = <font color=\"red\">");
+    if (std::fabs(e.ratio - whole) <= 0.04) {
+      Append(page, static_cast<long long>(whole));
+    } else {
+      fractional = true;
+      page += FormatFixed(e.ratio, 2);
+    }
+    page += "</font><br>";
+  }
+  if (fractional) {
+    page +=
+        "<p>4. <em>Multiply the numbers you derived in step 3 by the smallest integer that will convert all "
+        "of "
+        "them to whole numbers. This set of whole numbers represents the subscripts in the empirical "
+        "formula.</em></p>"
+        "The smallest multiplier (integer) that converts above fractional into whole numbers is: ";
+    Append(page, "<font color=\"red\">", r.multiplier, "</font><br>");
+    for (const auto& e : r.elements) {
+      Append(page, "<strong>", Symbol2(e), "</strong> : ", FormatFixed(e.ratio, 2), " * ", r.multiplier,
+             " = <font color=\"red\">", e.subscript, "</font><br>");
+    }
+  }
+  const std::string empirical = FormulaDisplayHtml(PlainFormula(r.elements, 1));
+  Append(page, "<p>Therefore, the empirical formula is: <font color=\"red\">", empirical,
+         "</font><br>The formula mass of the compound is: ", "     <font color=\"red\">",
+         r.empiricalWeightText, " g/mol </font>");
+  if (r.factor > 0) {
+    Append(page, "<p>The molecular weight divided by the empirical weight should be a whole number:<p>",
+           "<p>", HtmlEscape(r.molecularWeightTyped), " (g/mol) / ", r.empiricalWeightText,
+           " (g/mol) = <font color=\"red\">", r.factor, "</font></p>",
+           "<p>Therefore, the molecular formula = ", r.factor, " (", empirical, ") = <font color=\"red\">",
+           FormulaDisplayHtml(PlainFormula(r.elements, r.factor)), "</font></p>");
+  }
+  WritePageEnd(page);
+}
+
+int CalcEmpiricalFormula(std::string_view input, EmpiricalFormulaResult& out, const std::string& pagePath) {
+  if (const int code = ComputeEmpiricalFormula(input, out)) return code;
+  return WriteResultPage(out, WriteEmpiricalFormulaPage, pagePath);
+}
+
+int CalcEmpiricalFormula(std::string_view input, std::string& result, const std::string& pagePath) {
+  result.clear();
+  EmpiricalFormulaResult r;
+  if (const int code = CalcEmpiricalFormula(input, r, pagePath)) return code;
+  result = FormatEmpiricalFormulaResult(r);
   return 0;
 }
 
@@ -320,17 +314,6 @@ std::string EmpiricalFormulaInput(std::span<const EmpiricalRow> rows, EmpiricalU
   }
   input += molecularWeight;
   return input;
-}
-
-EmpiricalFormulaFields SplitEmpiricalFormulaResult(std::string_view result) {
-  EmpiricalFormulaFields out;
-  std::string* parts[] = {&out.empiricalFormula, &out.empiricalWeight, &out.molecularFormula,
-                          &out.molecularWeight};
-  for (auto* part : parts) {
-    if (result.empty()) break;
-    *part = TakeField(result, ';');
-  }
-  return out;
 }
 
 }  // namespace tavilor

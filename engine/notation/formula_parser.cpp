@@ -10,10 +10,6 @@
 namespace tavilor {
 namespace {
 
-constexpr int kStatusBadSymbol = 1;
-constexpr int kStatusBadFormulaChar = 11;
-constexpr int kStatusBadFormula = 21;
-
 bool IsHydrateDot(char c) {
   return c == '.' || c == '*';
 }
@@ -74,19 +70,20 @@ int CheckFormulaChars(std::string_view text, std::span<const int> kinds) {
       default:
         break;
     }
-    if (!IsDigit(c)) return Fail(1, kStatusBadFormulaChar);
+    if (!IsDigit(c)) return Fail(kStatusIllegalFormulaChar);
     if (kind == KIND_SUBSCRIPT) continue;
     // A normal-size digit is only a hydrate coefficient of up to two digits.
     const bool afterDot = (i >= 1 && IsHydrateDot(text[i - 1])) || (i >= 2 && IsHydrateDot(text[i - 2]));
-    if (!afterDot) return Fail(1, kStatusBadFormulaChar);
+    if (!afterDot) return Fail(kStatusIllegalFormulaChar);
   }
   return 0;
 }
 
 int ParseFormula(std::string_view f, ParsedFormula& out) {
   out.elements.clear();
-  if (f.size() > kMaxFormulaLength) return Fail(1, kStatusInputTooLong);
-  if (f.empty() || !(IsLetter(f[0]) || f[0] == '(' || f[0] == '[')) return Fail(1, kStatusBadFormula);
+  if (f.size() > kMaxFormulaLength) return Fail(kStatusInputTooLong);
+  if (f.empty() || !(IsLetter(f[0]) || f[0] == '(' || f[0] == '['))
+    return Fail(kStatusIllegalFormulaOrNumber);
 
   std::array<Occurrence, kMaxFormulaElements> occ;
   int n = 0;
@@ -108,18 +105,18 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
       pendingGroup = -1;
       ++i;
     } else if (c == ')' || c == ']') {
-      if (depth == 0) return Fail(1, kStatusBadFormula);
+      if (depth == 0) return Fail(kStatusIllegalFormulaOrNumber);
       const Group g = groups[static_cast<std::size_t>(--depth)];
-      if (g.close != c || g.start == n) return Fail(1, kStatusBadFormula);
+      if (g.close != c || g.start == n) return Fail(kStatusIllegalFormulaOrNumber);
       pendingGroup = g.start;
       ++i;
     } else if (IsUpper(c)) {
-      if (n == kMaxFormulaElements) return Fail(1, kStatusInputTooLong);
+      if (n == kMaxFormulaElements) return Fail(kStatusInputTooLong);
       occ[static_cast<std::size_t>(n++)] = {c, ' ', 1};
       pendingGroup = -1;
       ++i;
     } else if (IsLower(c)) {
-      if (i == 0 || !IsUpper(f[i - 1])) return Fail(2, kStatusBadSymbol);
+      if (i == 0 || !IsUpper(f[i - 1])) return Fail(kStatusInvalidElementSymbol, kLowerCaseSymbolCode);
       occ[static_cast<std::size_t>(n - 1)].second = c;
       pendingGroup = -1;
       ++i;
@@ -128,22 +125,22 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
       std::size_t j = i;
       for (; j < f.size() && IsDigit(f[j]); ++j) {
         value = value * 10 + (f[j] - '0');
-        if (value > kMaxAtomCount) return Fail(1, kStatusBadFormula);
+        if (value > kMaxAtomCount) return Fail(kStatusIllegalFormulaOrNumber);
       }
-      if (value == 0) return Fail(1, kStatusBadFormula);
+      if (value == 0) return Fail(kStatusIllegalFormulaOrNumber);
       if (pendingGroup >= 0) {
-        if (!Multiply(occ, pendingGroup, n, value)) return Fail(1, kStatusBadFormula);
+        if (!Multiply(occ, pendingGroup, n, value)) return Fail(kStatusIllegalFormulaOrNumber);
         pendingGroup = -1;
       } else if (IsLetter(f[i - 1])) {  // i > 0: the formula cannot start with a digit
         occ[static_cast<std::size_t>(n - 1)].count = value;
       } else {
-        return Fail(1, kStatusBadFormula);
+        return Fail(kStatusIllegalFormulaOrNumber);
       }
       i = j;
     } else if (IsHydrateDot(c)) {
       // A group cannot span the dot, and each side must hold something.
-      if (depth > 0 || n == segmentStart) return Fail(1, kStatusBadFormula);
-      if (!Multiply(occ, segmentStart, n, segmentFactor)) return Fail(1, kStatusBadFormula);
+      if (depth > 0 || n == segmentStart) return Fail(kStatusIllegalFormulaOrNumber);
+      if (!Multiply(occ, segmentStart, n, segmentFactor)) return Fail(kStatusIllegalFormulaOrNumber);
       std::size_t j = i + 1;
       while (j < f.size() && f[j] == ' ') ++j;
       long long factor = 0;
@@ -151,10 +148,10 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
       for (; j < f.size() && IsDigit(f[j]); ++j) {
         hasDigits = true;
         factor = factor * 10 + (f[j] - '0');
-        if (factor > kMaxAtomCount) return Fail(1, kStatusBadFormula);
+        if (factor > kMaxAtomCount) return Fail(kStatusIllegalFormulaOrNumber);
       }
       if (!hasDigits) factor = 1;  // "CuSO4.H2O" is one water
-      if (factor == 0) return Fail(1, kStatusBadFormula);
+      if (factor == 0) return Fail(kStatusIllegalFormulaOrNumber);
       segmentStart = n;
       segmentFactor = factor;
       pendingGroup = -1;
@@ -163,11 +160,11 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
       pendingGroup = -1;
       ++i;
     } else {
-      return Fail(1, kStatusBadFormulaChar);
+      return Fail(kStatusIllegalFormulaChar);
     }
   }
-  if (depth > 0 || n == segmentStart) return Fail(1, kStatusBadFormula);
-  if (!Multiply(occ, segmentStart, n, segmentFactor)) return Fail(1, kStatusBadFormula);
+  if (depth > 0 || n == segmentStart) return Fail(kStatusIllegalFormulaOrNumber);
+  if (!Multiply(occ, segmentStart, n, segmentFactor)) return Fail(kStatusIllegalFormulaOrNumber);
 
   // Merge repeated symbols into their first appearance.
   for (int k = 0; k < n; ++k) {
@@ -180,7 +177,7 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
       }
     }
     if (same) {
-      if (same->atoms + o.count > kMaxAtomCount) return Fail(1, kStatusBadFormula);
+      if (same->atoms + o.count > kMaxAtomCount) return Fail(kStatusIllegalFormulaOrNumber);
       same->atoms += static_cast<int>(o.count);
     } else {
       FormulaElement e;
@@ -194,7 +191,7 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
     e.index = FindElement(e.symbol[0], e.symbol[1]);
     if (e.index == kElementNotFound) {
       out.elements.clear();
-      return Fail(1, kStatusBadSymbol);
+      return Fail(kStatusInvalidElementSymbol);
     }
   }
   return 0;

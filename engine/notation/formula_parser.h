@@ -17,6 +17,8 @@ struct FormulaElement {
   char symbol[3] = {' ', ' ', 0};  // second character a blank for one-letter symbols
   int atoms = 0;
   int index = 0;  // index in the element table (= atomic number)
+  // The symbol without the blank of a one-letter symbol.
+  std::string_view Symbol() const { return std::string_view(symbol, symbol[1] == ' ' ? 1 : 2); }
 };
 
 struct ParsedFormula {
@@ -42,7 +44,9 @@ std::string FormulaTextFromMarkup(std::string_view marked);
 // above kMaxAtomCount, a digit that follows neither a symbol nor a closing
 // bracket, an empty part after a hydrate dot, and a dot inside a bracket;
 // any character outside the formula alphabet is status 11.
-// Result codes: 2 for the lower-case letter fault, 1 for every other one.
+// Result codes: kLowerCaseSymbolCode for the lower-case letter fault, 1 for
+// every other one.
+inline constexpr int kLowerCaseSymbolCode = 2;
 int ParseFormula(std::string_view formula, ParsedFormula& out);
 
 inline constexpr long long kMaxAtomCount = 1'000'000'000;  // atoms of one element

@@ -15,15 +15,6 @@
 namespace tavilor {
 namespace {
 
-constexpr int kStatusIllegalNumber = 40;    // "Illegal character in number input."
-constexpr int kStatusFractionalPower = 38;  // "The power has to be an integer."
-constexpr int kStatusLetterInNumber = 17;   // "Illegal character in number."
-constexpr int kStatusNotPositive = 20;      // "You must input positive number."
-constexpr int kStatusBadInput = 21;         // "Illegal formula or number input"
-constexpr int kStatusEmptyInput = 32;       // "Empty input."
-constexpr int kStatusTooManyInputs = 62;    // "Too more inputs."
-constexpr int kStatusOutOfRange = 64;       // "Input value out of range."
-
 // Digits a double carries reliably; the shortest round-trip text is cut here
 // so that arithmetic noise (0.30000000000000004) does not decide a rounding.
 constexpr int kDecimalDigits = 15;
@@ -59,8 +50,8 @@ std::string Compact(std::string_view text) {
 // The shape of a blank-free number text: [sign] digits [. digits] [e [sign] digits],
 // then optionally a unit (letters and "/").
 struct Scan {
-  int status = 0;       // 0, or 38/40
-  std::size_t end = 0;  // end of the number part, where the unit begins
+  EngineStatus status = kStatusNone;  // or kStatusIllegalNumber, kStatusFractionalPower
+  std::size_t end = 0;                // end of the number part, where the unit begins
   std::size_t mantissaEnd = 0;
   bool hasDigits = false;  // the mantissa has at least one digit
   bool hasPoint = false;
@@ -134,16 +125,16 @@ Scan ScanNumber(std::string_view s) {
   return r;
 }
 
-// Value of a validated blank-free number part (digits present). Returns 0,
-// or the status when the value is beyond the range of a double.
-int ParseNumberPart(std::string_view part, double& value) {
+// Value of a validated blank-free number part (digits present). Returns
+// kStatusNone, or the status when the value is beyond the range of a double.
+EngineStatus ParseNumberPart(std::string_view part, double& value) {
   const char* first = part.data();
   const char* last = part.data() + part.size();
   if (first != last && *first == '+') ++first;
   const auto [ptr, ec] = std::from_chars(first, last, value);
   if (ec == std::errc::result_out_of_range) return kStatusOutOfRange;
   if (ec != std::errc() || ptr != last || !std::isfinite(value)) return kStatusIllegalNumber;
-  return 0;
+  return kStatusNone;
 }
 
 // Significant figures of a validated blank-free text (number part, maybe a unit).
@@ -195,8 +186,8 @@ int CountDecimalsCore(std::string_view s, const Scan& scan) {
   return nonZero ? -zeros : 0;
 }
 
-// A blank-free copy of `text`, checked; returns the status (0 when fine).
-int PrepareNumberText(std::string_view text, std::string& compact, Scan& scan) {
+// A blank-free copy of `text`, checked; returns the status (kStatusNone when fine).
+EngineStatus PrepareNumberText(std::string_view text, std::string& compact, Scan& scan) {
   if (text.size() > kNumberTextLimit) return kStatusInputTooLong;
   compact = Compact(text);
   scan = ScanNumber(compact);
@@ -317,19 +308,18 @@ void RemoveBlanks(std::string& text) {
 }
 
 int CheckNumberSyntax(std::string& text) {
-  if (text.size() > kNumberTextLimit) return Fail(1, kStatusInputTooLong);
+  if (text.size() > kNumberTextLimit) return Fail(kStatusInputTooLong);
   RemoveBlanks(text);
   const Scan scan = ScanNumber(text);
-  if (scan.status != 0) return Fail(1, scan.status);
+  if (scan.status != kStatusNone) return Fail(scan.status);
   return 0;
 }
 
 int CheckNumberLetters(std::string& text) {
-  if (text.size() > kNumberTextLimit) return Fail(1, kStatusInputTooLong);
+  if (text.size() > kNumberTextLimit) return Fail(kStatusInputTooLong);
   RemoveBlanks(text);
   for (char c : text) {
-    if (IsUnitLetter(c) && c != 'E' && c != 'e' && c != 'X' && c != 'x')
-      return Fail(1, kStatusLetterInNumber);
+    if (IsUnitLetter(c) && c != 'E' && c != 'e' && c != 'X' && c != 'x') return Fail(kStatusLetterInNumber);
   }
   return 0;
 }
@@ -337,19 +327,19 @@ int CheckNumberLetters(std::string& text) {
 int ReadNumber(std::string_view text, double& value) {
   std::string compact;
   Scan scan;
-  if (const int status = PrepareNumberText(text, compact, scan)) return Fail(1, status);
-  if (!scan.hasDigits || scan.end != compact.size()) return Fail(1, kStatusIllegalNumber);
-  if (const int status = ParseNumberPart(compact, value)) return Fail(1, status);
+  if (const EngineStatus status = PrepareNumberText(text, compact, scan)) return Fail(status);
+  if (!scan.hasDigits || scan.end != compact.size()) return Fail(kStatusIllegalNumber);
+  if (const EngineStatus status = ParseNumberPart(compact, value)) return Fail(status);
   return 0;
 }
 
 int ReadNumberPart(std::string_view field, double& value, std::string* unit) {
   std::string compact;
   Scan scan;
-  if (const int status = PrepareNumberText(field, compact, scan)) return Fail(1, status);
-  if (!scan.hasDigits) return Fail(1, kStatusIllegalNumber);
-  if (const int status = ParseNumberPart(std::string_view(compact).substr(0, scan.end), value))
-    return Fail(1, status);
+  if (const EngineStatus status = PrepareNumberText(field, compact, scan)) return Fail(status);
+  if (!scan.hasDigits) return Fail(kStatusIllegalNumber);
+  if (const EngineStatus status = ParseNumberPart(std::string_view(compact).substr(0, scan.end), value))
+    return Fail(status);
   if (unit) unit->assign(compact, scan.end);
   return 0;
 }
@@ -357,7 +347,7 @@ int ReadNumberPart(std::string_view field, double& value, std::string* unit) {
 int CountSigFigs(std::string_view text) {
   std::string compact;
   Scan scan;
-  if (const int status = PrepareNumberText(text, compact, scan)) {
+  if (const EngineStatus status = PrepareNumberText(text, compact, scan)) {
     SetEngineStatus(status);
     return 9999;
   }
@@ -390,7 +380,7 @@ int ReadNumberField(std::string_view field, FieldFigures& out) {
   out = FieldFigures{};
   std::string compact;
   Scan scan;
-  if (const int status = PrepareNumberText(field, compact, scan)) return Fail(1, status);
+  if (const EngineStatus status = PrepareNumberText(field, compact, scan)) return Fail(status);
   if (compact.empty() || StartsWithUnknown(compact)) return 0;
   const std::string_view number = std::string_view(compact).substr(0, scan.end);
   out.sigFigs = CountSigFigsCore(number);
@@ -404,13 +394,14 @@ int ReadPositiveNumberField(std::string_view field, FieldFigures& out) {
   const Scan scan = ScanNumber(compact);
   double value = 0;
   if (scan.hasDigits) {
-    if (const int status = ParseNumberPart(std::string_view(compact).substr(0, scan.end), value)) {
+    if (const EngineStatus status = ParseNumberPart(std::string_view(compact).substr(0, scan.end), value)) {
       SetEngineStatus(status);
       return 2;
     }
   }
   if (!(value > 0))
-    return Fail(1, !compact.empty() && compact[0] == '-' ? kStatusNotPositive : kStatusBadInput);
+    return Fail(!compact.empty() && compact[0] == '-' ? kStatusNotPositiveNumber
+                                                      : kStatusIllegalFormulaOrNumber);
   return 0;
 }
 
@@ -459,7 +450,7 @@ int SplitFieldsCommon(std::string_view text, int fieldCount, const std::vector<b
   out = SplitFields{};
   out.fields = SplitAtSemicolons(text);
   if (fieldCount > 0) {
-    if (static_cast<int>(out.fields.size()) > fieldCount) return Fail(1, kStatusTooManyInputs);
+    if (static_cast<int>(out.fields.size()) > fieldCount) return Fail(kStatusTooManyInputs);
     out.fields.resize(static_cast<std::size_t>(fieldCount));
   }
   out.sigFigs.assign(out.fields.size(), 0);
@@ -608,13 +599,13 @@ int ToDisplayForm(std::string_view text, std::string& out) {
 }
 
 int ExpandExponent(std::string_view text, std::string& out) {
-  if (text.size() > kNumberTextLimit) return Fail(1, kStatusInputTooLong);
+  if (text.size() > kNumberTextLimit) return Fail(kStatusInputTooLong);
   std::string s(text);
   if (CheckNumberLetters(s) != 0 || CheckNumberSyntax(s) != 0) return 1;
   const Scan scan = ScanNumber(s);
-  if (!scan.hasDigits || scan.end != s.size()) return Fail(1, kStatusIllegalNumber);
+  if (!scan.hasDigits || scan.end != s.size()) return Fail(kStatusIllegalNumber);
   double value = 0;
-  if (const int status = ParseNumberPart(s, value)) return Fail(1, status);
+  if (const EngineStatus status = ParseNumberPart(s, value)) return Fail(status);
   if (!scan.hasExponent) {
     out = s;
     return 0;
@@ -726,7 +717,7 @@ namespace {
 int ReadUnitField(std::string_view field, double& value, std::string& compact, bool& absent) {
   value = 0;
   absent = false;
-  if (field.size() > kNumberTextLimit) return Fail(1, kStatusInputTooLong);
+  if (field.size() > kNumberTextLimit) return Fail(kStatusInputTooLong);
   compact = Compact(field);
   if (compact.empty() || StartsWithUnknown(compact)) {
     absent = true;
@@ -735,15 +726,20 @@ int ReadUnitField(std::string_view field, double& value, std::string& compact, b
   return ReadNumberPart(compact, value, nullptr);
 }
 
-std::string StepLine(const char* format, std::string_view field, const std::string& display) {
+// A step line: lead, the field as typed, middle, the converted display, tail.
+struct StepFormat {
+  std::string_view lead, middle, tail;
+};
+
+std::string StepLine(const StepFormat& format, std::string_view field, const std::string& display) {
   std::string html = display;
   MarkupToHtmlInPlace(html);
   std::string line;
-  AppendFormat(line, format, HtmlEscape(field).c_str(), html.c_str());
+  Append(line, format.lead, HtmlEscape(field), format.middle, html, format.tail);
   return line;
 }
 
-using Converter = bool (*)(std::string_view compact, double& value, const char*& format);
+using Converter = bool (*)(std::string_view compact, double& value, StepFormat& format);
 
 int ConvertUnit(std::string_view field, int sigFigs, double threshold, Converter convert, UnitStep& out) {
   out = UnitStep{};
@@ -755,7 +751,7 @@ int ConvertUnit(std::string_view field, int sigFigs, double threshold, Converter
   out.value = value;
   if (absent || value < threshold) return 0;
   out.display = DisplaySigFigs(value, sigFigs);
-  const char* format = nullptr;
+  StepFormat format;
   if (convert(compact, value, format)) {
     out.value = value;
     out.display = DisplaySigFigs(value, sigFigs);
@@ -775,15 +771,15 @@ bool UnitBefore(std::string_view compact, char unit, char notBefore) {
 int PressureToAtm(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
       field, sigFigs, 1e-7,
-      [](std::string_view s, double& v, const char*& format) {
+      [](std::string_view s, double& v, StepFormat& format) {
         if (EndsWithNoCase(s, "mmHg")) {
           v *= 0.0013157894736842105;
-          format = "%s / 760 mmHg x 1.000 atm = <font color=\"red\">%s atm</font><br><br>";
+          format = {"", " / 760 mmHg x 1.000 atm = <font color=\"red\">", " atm</font><br><br>"};
           return true;
         }
         if (EndsWithNoCase(s, "kPa")) {
           v *= 0.009869232667160128;
-          format = "%s / 101.325 kPa x 1.000 atm = <font color=\"red\">%s atm</font><br><br>";
+          format = {"", " / 101.325 kPa x 1.000 atm = <font color=\"red\">", " atm</font><br><br>"};
           return true;
         }
         return false;
@@ -794,10 +790,10 @@ int PressureToAtm(std::string_view field, int sigFigs, UnitStep& out) {
 int VolumeToLiters(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
       field, sigFigs, 1e-14,
-      [](std::string_view s, double& v, const char*& format) {
+      [](std::string_view s, double& v, StepFormat& format) {
         if (!EndsWithNoCase(s, "mL")) return false;
         v *= 0.001;
-        format = "%s / 1000.0 mL/L = <font color=\"red\">%s L</font><br><br>";
+        format = {"", " / 1000.0 mL/L = <font color=\"red\">", " L</font><br><br>"};
         return true;
       },
       out);
@@ -806,10 +802,10 @@ int VolumeToLiters(std::string_view field, int sigFigs, UnitStep& out) {
 int VolumeToMilliliters(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
       field, sigFigs, 1e-7,
-      [](std::string_view s, double& v, const char*& format) {
+      [](std::string_view s, double& v, StepFormat& format) {
         if (!UnitBefore(s, 'l', 'm')) return false;
         v *= 1000;
-        format = "%s / 1.000 L x 1000.0 mL = <font color=\"red\">%s mL</font><br><br>";
+        format = {"", " / 1.000 L x 1000.0 mL = <font color=\"red\">", " mL</font><br><br>"};
         return true;
       },
       out);
@@ -818,10 +814,10 @@ int VolumeToMilliliters(std::string_view field, int sigFigs, UnitStep& out) {
 int MassToGrams(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
       field, sigFigs, 1e-7,
-      [](std::string_view s, double& v, const char*& format) {
+      [](std::string_view s, double& v, StepFormat& format) {
         if (!EndsWithNoCase(s, "kg")) return false;
         v *= 1000;
-        format = "%s x 1000.0 g/kg = <font color=\"red\">%s g</font><br><br>";
+        format = {"", " x 1000.0 g/kg = <font color=\"red\">", " g</font><br><br>"};
         return true;
       },
       out);
@@ -830,10 +826,10 @@ int MassToGrams(std::string_view field, int sigFigs, UnitStep& out) {
 int MassToKilograms(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
       field, sigFigs, 1e-7,
-      [](std::string_view s, double& v, const char*& format) {
+      [](std::string_view s, double& v, StepFormat& format) {
         if (!UnitBefore(s, 'g', 'k')) return false;
         v *= 0.001;
-        format = "%s / 1000.0 g/kg = <font color=\"red\">%s kg</font><br><br>";
+        format = {"", " / 1000.0 g/kg = <font color=\"red\">", " kg</font><br><br>"};
         return true;
       },
       out);
@@ -842,9 +838,9 @@ int MassToKilograms(std::string_view field, int sigFigs, UnitStep& out) {
 int TemperatureToKelvin(std::string_view field, int sigFigs, UnitStep& out) {
   out = UnitStep{};
   out.sigFigs = sigFigs;
-  if (field.size() > kNumberTextLimit) return Fail(1, kStatusInputTooLong);
+  if (field.size() > kNumberTextLimit) return Fail(kStatusInputTooLong);
   const std::string compact = Compact(field);
-  if (compact.empty()) return Fail(1, kStatusEmptyInput);
+  if (compact.empty()) return Fail(kStatusEmptyInput);
   FieldFigures figures;
   if (ReadNumberField(compact, figures) != 0) return 1;
   if (StartsWithUnknown(compact)) return 0;  // the unknown: nothing to convert
@@ -862,8 +858,9 @@ int TemperatureToKelvin(std::string_view field, int sigFigs, UnitStep& out) {
   out.sigFigs = decimals + 3;
   out.converted = true;
   out.stepLine =
-      StepLine(celsius ? "%s + 273.15 = <font color=\"red\">%s &#176K</font><br><br>"
-                       : "(%s  - 32 F) x 5 C / 9 F + 273.15 = <font color=\"red\">%s &#176K</font><br><br>",
+      StepLine(celsius ? StepFormat{"", " + 273.15 = <font color=\"red\">", " &#176K</font><br><br>"}
+                       : StepFormat{"(", "  - 32 F) x 5 C / 9 F + 273.15 = <font color=\"red\">",
+                                    " &#176K</font><br><br>"},
                field, out.display);
   return 0;
 }

@@ -1,29 +1,30 @@
 #include "engine/pages/solution_page.h"
 
-#include <cstdarg>
-#include <cstdio>
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 
 #include "engine/pages/engine_status.h"
 
 namespace tavilor {
 
 void WritePageHead(std::string& page, std::string_view title) {
-  page += "<html> \n\n";
-  page += "<head> \n";
-  page += "<meta http-equiv=\"Content-Type\" content=";
-  page += "\"text/html; charset=iso-8859-1\"> \n<title>";
-  page += title;
-  page += "</title>\n </head>\n <body bgcolor=\"#E6FFE6\"> \n";
-  page += "<font face=\"verdana, Arial, Helvetica\" size=\"2\"> \n";
-  page += "<table border=\"0\" width=\"100%\" cellpadding=\"0\" cellspacing=\"0\"> \n";
-  page += "<tr>";
-  page +=
-      "<td width=\"100%\" bgcolor=\"#000000\"><p align=\"center\"><font face=\"Arial\" "
-      "color=\"#FFFF00\"size=\"4\"> \n";
-  page += "<strong>";
-  page += title;
-  page += "</strong></font></td></tr></table> \n\n";
+  Append(page,
+         "<html> \n\n"
+         "<head> \n"
+         "<meta http-equiv=\"Content-Type\" content="
+         "\"text/html; charset=iso-8859-1\"> \n<title>",
+         title,
+         "</title>\n </head>\n <body bgcolor=\"#E6FFE6\"> \n"
+         "<font face=\"verdana, Arial, Helvetica\" size=\"2\"> \n"
+         "<table border=\"0\" width=\"100%\" cellpadding=\"0\" cellspacing=\"0\"> \n"
+         "<tr>"
+         "<td width=\"100%\" bgcolor=\"#000000\"><p align=\"center\"><font face=\"Arial\" "
+         "color=\"#FFFF00\"size=\"4\"> \n"
+         "<strong>",
+         title, "</strong></font></td></tr></table> \n\n");
 }
 
 void WritePageEnd(std::string& page) {
@@ -31,36 +32,42 @@ void WritePageEnd(std::string& page) {
 }
 
 int WritePageFile(const std::string& path, std::string_view page) {
-  if (path.empty()) return Fail(1, kStatusPageNotWritten);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return Fail(1, kStatusPageNotWritten);
-  file.write(page.data(), static_cast<std::streamsize>(page.size()));
-  file.close();
-  if (!file) return Fail(1, kStatusPageNotWritten);
-  return 0;
-}
-
-void AppendFormat(std::string& out, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  const int needed = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  if (needed > 0) {
-    const std::size_t old = out.size();
-    out.resize(old + static_cast<std::size_t>(needed) + 1);
-    std::vsnprintf(out.data() + old, static_cast<std::size_t>(needed) + 1, format, args);
-    out.resize(old + static_cast<std::size_t>(needed));
+  if (path.empty()) return Fail(kStatusPageNotWritten);
+  // Plain system calls: a page is written once, whole, and a stream's
+  // buffering and locale set-up cost more than the write itself.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return Fail(kStatusPageNotWritten);
+  bool written = true;
+  while (!page.empty()) {
+    const ssize_t n = ::write(fd, page.data(), page.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      written = false;
+      break;
+    }
+    page.remove_prefix(static_cast<std::size_t>(n));
   }
-  va_end(args);
+  if (::close(fd) != 0) written = false;
+  return written ? 0 : Fail(kStatusPageNotWritten);
 }
 
-std::string PadLeft(std::string_view text, std::size_t width) {
-  std::string out;
-  if (text.size() < width) out.assign(width - text.size(), ' ');
-  out += text;
-  return out;
+void AppendPiece(std::string& out, long long value) {
+  char digits[24];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, end);
+}
+
+void AppendPiece(std::string& out, PaddedNumber number) {
+  char digits[24];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, number.value);
+  const auto length = static_cast<int>(end - digits);
+  if (length < number.width) out.append(static_cast<std::size_t>(number.width - length), ' ');
+  out.append(digits, end);
+}
+
+void AppendPiece(std::string& out, PaddedText text) {
+  if (text.text.size() < text.width) out.append(text.width - text.text.size(), ' ');
+  out.append(text.text);
 }
 
 }  // namespace tavilor

@@ -19,6 +19,7 @@ std::string Balance(const std::string& marked, EquationWork* record = nullptr) {
   const int code = BalanceEquation(MarkupToKinds(marked), out, work);
   if (record) *record = work;
   if (code != 0) return "status " + std::to_string(code);
+  EXPECT_EQ(FormatBalanceResult(work), KindsToMarkup(out)) << "the result text of tavilor-calc";
   return KindsToMarkup(out);
 }
 
@@ -258,6 +259,19 @@ TEST(LeastSquares, SolvesAndReportsRank) {
   EXPECT_EQ(r.rank, 1);
   EXPECT_NEAR(r.x[0], 1, 1e-12);
   EXPECT_NEAR(r.x[1], 1, 1e-12);
+
+  // Singular values up to max(rows, cols) * epsilon * the largest count as zero:
+  // a column that differs by rounding noise is dependent, a small real difference is not.
+  ASSERT_EQ(LeastSquares(2, 2, std::vector<double>{1, 1, 1, 1 + 1e-15}, std::vector<double>{2, 2}, r),
+            kLeastSquaresRankDeficient);
+  EXPECT_EQ(r.rank, 1);
+  EXPECT_NEAR(r.x[0], 1, 1e-12);
+  EXPECT_NEAR(r.x[1], 1, 1e-12);
+  ASSERT_EQ(LeastSquares(2, 2, std::vector<double>{1, 1, 1, 1 + 1e-9}, std::vector<double>{2, 2 + 1e-9}, r),
+            0);
+  EXPECT_EQ(r.rank, 2);
+  EXPECT_NEAR(r.x[0], 1, 1e-6);
+  EXPECT_NEAR(r.x[1], 1, 1e-6);
 
   // An inconsistent system: the least-squares answer.
   ASSERT_EQ(LeastSquares(3, 1, std::vector<double>{1, 1, 1}, std::vector<double>{1, 2, 6}, r), 0);

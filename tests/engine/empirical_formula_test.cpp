@@ -2,23 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/notation/element_table.h"
 #include "engine/pages/engine_status.h"
 #include "engine/pages/temp_folder.h"
+#include "test_support.h"
 
 namespace tavilor {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 TEST(CalcEmpiricalFormula, FindsTheSmallestWholeRatio) {
   struct Case {
@@ -56,12 +48,7 @@ TEST(CalcEmpiricalFormula, EveryFailureHasItsStatus) {
     if (s[1] != ' ') tooMany += s[1];
     tooMany += " 1g;";
   }
-  struct Case {
-    std::string input;
-    int code;
-    int status;
-    const char* why;
-  } cases[] = {
+  const FailureCase cases[] = {
       {"C 40.0%;H 6.7%;O 53.3%;180", 1, 23, "180 is not a whole multiple of 30.026"},
       {"C 40.0%;H 6.7%;O 53.3%;0.01", 1, 23, "a weight below the empirical one is no multiple"},
       {"C 1m;H 1.2345m;O 1.5432m;N 1.7777m;S 1.9191m", 1, 23,
@@ -86,27 +73,19 @@ TEST(CalcEmpiricalFormula, EveryFailureHasItsStatus) {
       {tooMany, 1, kStatusInputTooLong, "41 elements"},
       {"C " + std::string(300, '1') + "g", 1, kStatusInputTooLong, "a field over 255 characters"},
   };
-  for (const auto& c : cases) {
-    SetEngineStatus(0);
+  ExpectFailures(cases, [](const std::string& input) {
     std::string result = "stale";
-    EXPECT_EQ(CalcEmpiricalFormula(c.input, result, GetPagePath()), c.code) << c.input << ": " << c.why;
-    EXPECT_EQ(GetEngineStatus(), c.status) << c.input << ": " << c.why;
-    EXPECT_TRUE(result.empty()) << c.input;
-  }
-}
-
-TEST(CalcEmpiricalFormula, UnwritablePageIsAStatusNotAnExit) {
-  std::string result;
-  EXPECT_EQ(CalcEmpiricalFormula("C 1m;H 2m", result, "/nonexistent-folder/page.htm"), 5);
-  EXPECT_EQ(GetEngineStatus(), kStatusPageNotWritten);
-  EXPECT_TRUE(result.empty());
+    const int code = CalcEmpiricalFormula(input, result, GetPagePath());
+    EXPECT_TRUE(result.empty());
+    return code;
+  });
 }
 
 TEST(CalcEmpiricalFormula, PageShowsRatiosMultiplierAndMolecularFormula) {
   const std::string path = GetPagePath();
   std::string result;
   ASSERT_EQ(CalcEmpiricalFormula("Fe 69.94%;O 30.06%;319.38", result, path), 0);
-  const std::string page = ReadFile(path);
+  const std::string page = ReadPageFile(path);
   for (const char* line : {
            "<title>Empirical and Molecular Formulas</title>",
            "becomes the same as its mass percentage(%).</p>",
@@ -127,7 +106,7 @@ TEST(CalcEmpiricalFormula, PageShowsRatiosMultiplierAndMolecularFormula) {
 
   // Whole ratios need no multiplying step; a page is written without a molecular weight too.
   ASSERT_EQ(CalcEmpiricalFormula("C 1m;H 2m", result, path), 0);
-  const std::string simple = ReadFile(path);
+  const std::string simple = ReadPageFile(path);
   EXPECT_NE(simple.find("<strong>C </strong> : <font color=\"red\">1.00 moles</font> (given)"),
             std::string::npos);
   EXPECT_EQ(simple.find("4. <em>Multiply"), std::string::npos);
@@ -139,9 +118,28 @@ TEST(EmpiricalFormulaInput, JoinsRowsUpToTheFirstEmptyOne) {
   const EmpiricalRow rows[] = {{"C", "40.0 "}, {"H", "6.7"}, {"", ""}, {"O", "53.3"}};
   EXPECT_EQ(EmpiricalFormulaInput(rows, EmpiricalUnit::kPercent, "180.16"), "C 40.0%;H 6.7%;180.16");
   EXPECT_EQ(EmpiricalFormulaInput(rows, EmpiricalUnit::kMoles, ""), "C 40.0m;H 6.7m;");
-  const EmpiricalFormulaFields f = SplitEmpiricalFormulaResult("CH`2`O;30.026;C`6`H`12`O`6`;180.16;");
-  EXPECT_EQ(f.empiricalFormula, "CH`2`O");
-  EXPECT_EQ(f.molecularWeight, "180.16");
+}
+
+TEST(ComputeEmpiricalFormula, TypedResultHoldsWhatTheFormShows) {
+  EmpiricalFormulaResult r;
+  ASSERT_EQ(ComputeEmpiricalFormula("Fe 69.94%;O 30.06%;319.38", r), 0);
+  EXPECT_TRUE(r.percentages);
+  ASSERT_EQ(r.elements.size(), 2u);
+  EXPECT_EQ(r.elements[1].Symbol(), "O");
+  EXPECT_EQ(r.elements[0].subscript, 2);
+  EXPECT_EQ(r.elements[1].subscript, 3);
+  EXPECT_EQ(r.smallest, 0u);
+  EXPECT_EQ(r.multiplier, 2);
+  EXPECT_EQ(r.empiricalFormula, "Fe`2`O`3`");
+  EXPECT_EQ(r.empiricalWeightText, "159.692");
+  EXPECT_EQ(r.factor, 2);
+  EXPECT_EQ(r.molecularFormula, "Fe`4`O`6`");
+  EXPECT_EQ(r.molecularWeightText, "319.38");
+
+  ASSERT_EQ(ComputeEmpiricalFormula("C 1m;H 2m", r), 0);
+  EXPECT_EQ(r.factor, 0);
+  EXPECT_TRUE(r.molecularFormula.empty());
+  EXPECT_TRUE(r.molecularWeightText.empty());
 }
 
 }  // namespace

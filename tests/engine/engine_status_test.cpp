@@ -26,7 +26,9 @@ TEST(EngineStatus, SpecialEntries) {
       {1, "Invalid element symbol entered, try again."},
       {25, "Can't be handled by the Inspection method."},
       {26, "Can't be handled by the Inspection method."},
-      {17, "Illegal character in number."},  // misspelling corrected
+      {17, "Illegal character in number."},  // misspellings corrected
+      {24, "Input weight or percentage should be greater than zero."},
+      {62, "Too many inputs."},
       {38, "The power has to be an integer."},
       {kStatusPageNotWritten, "Unable to write the solution page."},
   };
@@ -40,7 +42,7 @@ TEST(EngineStatus, SecondFailureReplacesFirst) {
   SetEngineStatus(4);
   SetEngineStatus(6);
   EXPECT_STREQ(GetEngineMessage(), "Unable to balance your equation.");
-  EXPECT_EQ(Fail(3, 22), 3);
+  EXPECT_EQ(Fail(kStatusAmountNotPositive, 3), 3);
   EXPECT_STREQ(GetEngineMessage(), "Mass/Moles should be greater than zero.");
 }
 

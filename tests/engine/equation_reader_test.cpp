@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/pages/engine_status.h"
+#include "test_support.h"
 
 namespace tavilor {
 namespace {
@@ -26,7 +27,7 @@ std::string Describe(const EquationWork& w) {
   return out;
 }
 
-int Read(const char* marked, EquationWork& work) {
+int Read(std::string_view marked, EquationWork& work) {
   return ReadEquation(MarkupToKinds(marked), work);
 }
 
@@ -107,36 +108,31 @@ TEST(EquationReader, ChargesArrowsAndElectrons) {
 }
 
 TEST(EquationReader, Failures) {
-  struct Case {
-    const char* marked;
-    int status;
-    const char* why;
-  } cases[] = {
-      {"H2 + O2 = H2O", 4, "normal-size digits"},
-      {"C2H6 + O`2` = CO`2`", 4, "the 6 of C2H6 typed normal size"},
-      {"H`2` + O`2` <=> H`2`O", 4, "< is not accepted"},
-      {"H`2`, O`2` = H`2`O", 4, "comma"},
-      {"H`2`: O`2` = H`2`O", 4, "colon"},
-      {"Fe((OH)`2`)`3` = Fe", 4, "a parenthesis group opened twice"},
-      {"[[Cu]] = Cu", 4, "a bracket group opened twice"},
-      {"Ca(OH))`2` = Ca", 4, "closing character repeated"},
-      {"CaOH)`2` = Ca", 4, "closing without opening"},
-      {"Ca(OH`2` = Ca", 4, "group never closed"},
-      {"Ca() = Ca", 4, "empty group"},
-      {"Ca(`2`OH) = Ca", 4, "a number before the group's first element"},
-      {"H`2`x = H", 4, "a lower-case letter after a digit"},
-      {"Hge = Hg", 4, "an electron stuck to a formula"},
-      {"+ H`2` = H`2`", 4, "leading separator makes an empty species"},
-      {"", 4, "empty equation"},
-      {"   ", 4, "blanks only"},
-      {"e^+^ + Cu^2+^ = Cu", 4, "an electron with a plus charge"},
+  // The reader's code is the status itself.
+  const FailureCase cases[] = {
+      {"H2 + O2 = H2O", 4, 4, "normal-size digits"},
+      {"C2H6 + O`2` = CO`2`", 4, 4, "the 6 of C2H6 typed normal size"},
+      {"H`2` + O`2` <=> H`2`O", 4, 4, "< is not accepted"},
+      {"H`2`, O`2` = H`2`O", 4, 4, "comma"},
+      {"H`2`: O`2` = H`2`O", 4, 4, "colon"},
+      {"Fe((OH)`2`)`3` = Fe", 4, 4, "a parenthesis group opened twice"},
+      {"[[Cu]] = Cu", 4, 4, "a bracket group opened twice"},
+      {"Ca(OH))`2` = Ca", 4, 4, "closing character repeated"},
+      {"CaOH)`2` = Ca", 4, 4, "closing without opening"},
+      {"Ca(OH`2` = Ca", 4, 4, "group never closed"},
+      {"Ca() = Ca", 4, 4, "empty group"},
+      {"Ca(`2`OH) = Ca", 4, 4, "a number before the group's first element"},
+      {"H`2`x = H", 4, 4, "a lower-case letter after a digit"},
+      {"Hge = Hg", 4, 4, "an electron stuck to a formula"},
+      {"+ H`2` = H`2`", 4, 4, "leading separator makes an empty species"},
+      {"", 4, 4, "empty equation"},
+      {"   ", 4, 4, "blanks only"},
+      {"e^+^ + Cu^2+^ = Cu", 4, 4, "an electron with a plus charge"},
   };
-  for (const auto& c : cases) {
+  ExpectFailures(cases, [](const std::string& marked) {
     EquationWork w;
-    SetEngineStatus(0);
-    EXPECT_EQ(Read(c.marked, w), c.status) << c.marked << " (" << c.why << ")";
-    EXPECT_EQ(GetEngineStatus(), c.status) << c.marked;
-  }
+    return Read(marked, w);
+  });
 }
 
 TEST(EquationReader, HighlightedKindsReadTheSame) {

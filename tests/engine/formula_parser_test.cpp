@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/pages/engine_status.h"
+#include "test_support.h"
 
 namespace tavilor {
 namespace {
@@ -69,12 +70,7 @@ TEST(ParseFormula, ElementIndicesAreAtomicNumbers) {
 }
 
 TEST(ParseFormula, RejectsWhatIsNotAFormula) {
-  struct Case {
-    std::string formula;
-    int code;
-    int status;
-    const char* why;
-  } cases[] = {
+  const FailureCase cases[] = {
       {"", 1, 21, "empty"},
       {"2H2O", 1, 21, "begins with a digit"},
       {" H2O", 1, 21, "begins with a blank"},
@@ -100,13 +96,12 @@ TEST(ParseFormula, RejectsWhatIsNotAFormula) {
       {std::string(41, 'H'), 1, kStatusInputTooLong, "41 element occurrences"},
       {"H" + std::string(255, ' '), 1, kStatusInputTooLong, "256 characters"},
   };
-  for (const auto& c : cases) {
-    SetEngineStatus(0);
+  ExpectFailures(cases, [](const std::string& formula) {
     ParsedFormula p;
-    EXPECT_EQ(ParseFormula(c.formula, p), c.code) << c.formula << ": " << c.why;
-    EXPECT_EQ(GetEngineStatus(), c.status) << c.formula << ": " << c.why;
-    EXPECT_TRUE(p.elements.empty()) << c.formula;
-  }
+    const int code = ParseFormula(formula, p);
+    EXPECT_TRUE(p.elements.empty());
+    return code;
+  });
 }
 
 TEST(FormulaTextFromKinds, DropsSuperscriptsIncludingHighlightedOnes) {

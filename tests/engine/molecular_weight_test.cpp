@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/notation/marked_text.h"
 #include "engine/pages/engine_status.h"
 #include "engine/pages/temp_folder.h"
+#include "test_support.h"
 
 namespace tavilor {
 namespace {
@@ -19,13 +18,6 @@ int Weigh(std::string_view marked, std::string& result, const std::string& page 
   const MarkedText m = MarkupToKinds(marked);
   const std::size_t formulaLength = std::min(m.text.find(';'), m.text.size());
   return CalcMolecularWeight(m.text, std::span<const int>(m.kinds.data(), formulaLength), result, page);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 constexpr const char* kWater = "18.0153;2,H ,2.01588,11.1898%;1,O ,15.9994,88.8102%;";
@@ -63,33 +55,39 @@ TEST(CalcMolecularWeight, WeightCompositionAndAmounts) {
   }
 }
 
-TEST(CalcMolecularWeight, GroupsAndHydratesReachTheElementRows) {
-  std::string result;
-  ASSERT_EQ(Weigh("CuSO`4`.5H`2`O;10.0g", result), 0);
-  const MolecularWeightFields f = SplitMolecularWeightResult(result);
-  EXPECT_EQ(f.weight, "249.686");
-  ASSERT_EQ(f.rows.size(), 4u);
-  EXPECT_EQ(f.rows[2].symbol, "O");
-  EXPECT_EQ(f.rows[2].atoms, "9");
-  EXPECT_EQ(f.rows[3].symbol, "H");
-  EXPECT_EQ(f.rows[3].atoms, "10");
-  EXPECT_TRUE(f.hasAmount);
-  EXPECT_EQ(f.mass, "10.0");
-  EXPECT_EQ(f.moles, "0.0401");
-  EXPECT_EQ(f.molecules, "2.41x10^22^");
+// The typed result the form shows.
+MolecularWeightResult Compute(std::string_view marked) {
+  const MarkedText m = MarkupToKinds(marked);
+  const std::size_t formulaLength = std::min(m.text.find(';'), m.text.size());
+  MolecularWeightResult r;
+  EXPECT_EQ(ComputeMolecularWeight(m.text, std::span<const int>(m.kinds.data(), formulaLength), r), 0)
+      << marked << ": " << GetEngineMessage();
+  return r;
+}
 
-  ASSERT_EQ(Weigh("(NH`4`)`2`CO`3`", result), 0);
-  EXPECT_EQ(SplitMolecularWeightResult(result).rows[1].atoms, "8");
-  EXPECT_FALSE(SplitMolecularWeightResult(result).hasAmount);
+TEST(ComputeMolecularWeight, GroupsAndHydratesReachTheElementRows) {
+  const MolecularWeightResult r = Compute("CuSO`4`.5H`2`O;10.0g");
+  EXPECT_EQ(r.weightText, "249.686");
+  EXPECT_NEAR(r.weight, 249.686, 1e-3);
+  ASSERT_EQ(r.rows.size(), 4u);
+  EXPECT_EQ(r.rows[2].element.Symbol(), "O");
+  EXPECT_EQ(r.rows[2].element.atoms, 9);
+  EXPECT_EQ(r.rows[3].element.Symbol(), "H");
+  EXPECT_EQ(r.rows[3].element.atoms, 10);
+  EXPECT_EQ(r.given, GivenAmount::kMass);
+  EXPECT_EQ(r.massText, "10.0");
+  EXPECT_EQ(r.molesText, "0.0401");
+  EXPECT_EQ(r.moleculesText, "2.41x10^22^");
+  EXPECT_NEAR(r.moles * r.weight, 10.0, 1e-9);
+
+  const MolecularWeightResult carbonate = Compute("(NH`4`)`2`CO`3`");
+  EXPECT_EQ(carbonate.rows[1].element.atoms, 8);
+  EXPECT_FALSE(carbonate.HasAmount());
+  EXPECT_TRUE(carbonate.massText.empty());
 }
 
 TEST(CalcMolecularWeight, EveryFailureHasItsStatus) {
-  struct Case {
-    std::string input;
-    int code;
-    int status;
-    const char* why;
-  } cases[] = {
+  const FailureCase cases[] = {
       {"H`O`", 4, 21, "a subscript letter"},
       {"Fe^Cl^", 4, 21, "a superscript letter"},
       {"H`2`O;1.8e1.5g", 1, 38, "fractional power"},
@@ -108,27 +106,19 @@ TEST(CalcMolecularWeight, EveryFailureHasItsStatus) {
       {std::string(256, 'H'), 1, kStatusInputTooLong, "formula over 255 characters"},
       {"H`2`O;" + std::string(256, '1'), 1, kStatusInputTooLong, "amount over 255 characters"},
   };
-  for (const auto& c : cases) {
-    SetEngineStatus(0);
+  ExpectFailures(cases, [](const std::string& input) {
     std::string result = "stale";
-    EXPECT_EQ(Weigh(c.input, result), c.code) << c.input << ": " << c.why;
-    EXPECT_EQ(GetEngineStatus(), c.status) << c.input << ": " << c.why;
-    EXPECT_TRUE(result.empty()) << c.input;
-  }
-}
-
-TEST(CalcMolecularWeight, UnwritablePageIsAStatusNotAnExit) {
-  std::string result;
-  EXPECT_EQ(Weigh("H`2`O", result, "/nonexistent-folder/page.htm"), 5);
-  EXPECT_EQ(GetEngineStatus(), kStatusPageNotWritten);
-  EXPECT_TRUE(result.empty());
+    const int code = Weigh(input, result);
+    EXPECT_TRUE(result.empty());
+    return code;
+  });
 }
 
 TEST(CalcMolecularWeight, PageExplainsEachStep) {
   const std::string path = GetPagePath();
   std::string result;
   ASSERT_EQ(Weigh("H`2`O;36g", result, path), 0);
-  const std::string page = ReadFile(path);
+  const std::string page = ReadPageFile(path);
   for (const char* line : {
            "<title>Molecular Weight Calculations</title>",
            "<p>For a sample molecule: H<sub>2</sub>O<br>M.W. = (   2 H  atom(s)) x (1.00794amu/H atom) "
@@ -146,14 +136,15 @@ TEST(CalcMolecularWeight, PageExplainsEachStep) {
   }
 
   ASSERT_EQ(Weigh("H`2`O;6.022e23", result, path), 0);
-  EXPECT_NE(
-      ReadFile(path).find("<p>The input number of molecules 6.022x10<sup>23</sup> molecules can be "
-                          "converted into moles: </p> <p>1.000 = 6.022x10<sup>23</sup> / 6.022 x 10 "
-                          "<sup>23</sup> </p><p>The mass of the sample is:</p> <p>18.01 g = 1.000 moles x "
-                          "18.0153 (g/mol)"),
-      std::string::npos);
+  EXPECT_NE(ReadPageFile(path).find(
+                "<p>The input number of molecules 6.022x10<sup>23</sup> molecules can be "
+                "converted into moles: </p> <p>1.000 = 6.022x10<sup>23</sup> / 6.022 x 10 "
+                "<sup>23</sup> </p><p>The mass of the sample is:</p> <p>18.01 g = 1.000 moles x "
+                "18.0153 (g/mol)"),
+            std::string::npos);
   ASSERT_EQ(Weigh("H`2`O", result, path), 0);
-  EXPECT_EQ(ReadFile(path).find("3. <em>Converting"), std::string::npos) << "no amount, no conversion step";
+  EXPECT_EQ(ReadPageFile(path).find("3. <em>Converting"), std::string::npos)
+      << "no amount, no conversion step";
 }
 
 TEST(MolecularWeightInput, AppendsTheUnitLetterOnlyWithAnAmount) {

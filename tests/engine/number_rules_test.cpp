@@ -7,12 +7,10 @@
 #include <string>
 
 #include "engine/pages/engine_status.h"
+#include "test_support.h"
 
 namespace tavilor {
 namespace {
-
-constexpr int kIllegalNumber = 40;
-constexpr int kFractionalPower = 38;
 
 // ---- Reading and checking ----------------------------------------------------
 
@@ -33,9 +31,9 @@ TEST(CountSigFigs, BadSyntaxGives9999WithItsStatus) {
     const char* text;
     int status;
   } cases[] = {
-      {"1+5", kIllegalNumber},     {"1,5", kIllegalNumber}, {"1.2.3", kIllegalNumber},
-      {"5e1.5", kFractionalPower}, {"-", kIllegalNumber},   {"2.5x10-3", kIllegalNumber},
-      {"--5", kIllegalNumber},     {"5e+", kIllegalNumber}, {"5e.5", kFractionalPower},
+      {"1+5", kStatusIllegalNumber},     {"1,5", kStatusIllegalNumber}, {"1.2.3", kStatusIllegalNumber},
+      {"5e1.5", kStatusFractionalPower}, {"-", kStatusIllegalNumber},   {"2.5x10-3", kStatusIllegalNumber},
+      {"--5", kStatusIllegalNumber},     {"5e+", kStatusIllegalNumber}, {"5e.5", kStatusFractionalPower},
   };
   for (const auto& c : cases) {
     SetEngineStatus(0);
@@ -77,15 +75,15 @@ TEST(CheckNumberSyntax, RejectsStrayCharactersInTheNumberPart) {
     int status;
     const char* why;
   } cases[] = {
-      {"5e1.5", kFractionalPower, "point after the exponent letter"},
-      {"1+5", kIllegalNumber, "sign inside the number"},
-      {"1,5", kIllegalNumber, "decimal comma"},
-      {"1.2.3", kIllegalNumber, "second point"},
-      {"1,5kg", kIllegalNumber, "decimal comma before a unit"},
-      {"5kg2", kIllegalNumber, "digits after the unit"},
-      {"5kg.", kIllegalNumber, "point after the unit"},
-      {".", kIllegalNumber, "no digits"},
-      {"-kg", kIllegalNumber, "a sign without digits"},
+      {"5e1.5", kStatusFractionalPower, "point after the exponent letter"},
+      {"1+5", kStatusIllegalNumber, "sign inside the number"},
+      {"1,5", kStatusIllegalNumber, "decimal comma"},
+      {"1.2.3", kStatusIllegalNumber, "second point"},
+      {"1,5kg", kStatusIllegalNumber, "decimal comma before a unit"},
+      {"5kg2", kStatusIllegalNumber, "digits after the unit"},
+      {"5kg.", kStatusIllegalNumber, "point after the unit"},
+      {".", kStatusIllegalNumber, "no digits"},
+      {"-kg", kStatusIllegalNumber, "a sign without digits"},
   };
   for (const auto& c : cases) {
     std::string text = c.text;
@@ -120,10 +118,12 @@ TEST(ReadNumber, TheWholeTextMustBeANumber) {
     const char* text;
     int status;
   } bad[] = {
-      {"1,5", kIllegalNumber}, {"5 kg", kIllegalNumber}, {"1.2.3", kIllegalNumber},
-      {"", kIllegalNumber},    {"X", kIllegalNumber},    {"5e1.5", kFractionalPower},
-      {"inf", kIllegalNumber}, {"nan", kIllegalNumber},  {"0x10", kIllegalNumber},
-      {"1e999", 64},           {"5\n", kIllegalNumber},
+      {"1,5", kStatusIllegalNumber},   {"5 kg", kStatusIllegalNumber},
+      {"1.2.3", kStatusIllegalNumber}, {"", kStatusIllegalNumber},
+      {"X", kStatusIllegalNumber},     {"5e1.5", kStatusFractionalPower},
+      {"inf", kStatusIllegalNumber},   {"nan", kStatusIllegalNumber},
+      {"0x10", kStatusIllegalNumber},  {"1e999", 64},
+      {"5\n", kStatusIllegalNumber},
   };
   for (const auto& c : bad) {
     double value = 0;
@@ -151,7 +151,7 @@ TEST(ReadNumberPart, TheNumberEndsWhereTheUnitBegins) {
   for (const char* bad : {"1,5kg", "kg", "1.2.3L", "X", ""}) {
     double value = 0;
     EXPECT_EQ(ReadNumberPart(bad, value), 1) << bad;
-    EXPECT_EQ(GetEngineStatus(), kIllegalNumber) << bad;
+    EXPECT_EQ(GetEngineStatus(), kStatusIllegalNumber) << bad;
   }
 }
 
@@ -201,32 +201,26 @@ TEST(ReadNumberField, FiguresOfTheNumberPart) {
   }
   FieldFigures figures;
   EXPECT_EQ(ReadNumberField("1,5g", figures), 1);
-  EXPECT_EQ(GetEngineStatus(), kIllegalNumber);
+  EXPECT_EQ(GetEngineStatus(), kStatusIllegalNumber);
 }
 
 TEST(ReadPositiveNumberField, NotPositiveAndSyntaxFailures) {
-  struct Case {
-    const char* field;
-    int code;
-    int status;
-  } cases[] = {
-      {"2.5g", 0, 0},
-      {"-5", 1, 20},
-      {"-5kg", 1, 20},
-      {"0", 1, 21},
-      {"0.0g", 1, 21},
-      {"", 1, 21},
-      {"x", 1, 21},
-      {"kg", 1, 21},
-      {"5e1.5", 2, kFractionalPower},
-      {"1,5", 2, kIllegalNumber},
+  const FailureCase cases[] = {
+      {"2.5g", 0, 0, "positive"},
+      {"-5", 1, 20, "begins with a minus"},
+      {"-5kg", 1, 20, "begins with a minus"},
+      {"0", 1, 21, "zero"},
+      {"0.0g", 1, 21, "zero"},
+      {"", 1, 21, "empty"},
+      {"x", 1, 21, "the unknown"},
+      {"kg", 1, 21, "a unit alone"},
+      {"5e1.5", 2, kStatusFractionalPower, "syntax"},
+      {"1,5", 2, kStatusIllegalNumber, "syntax"},
   };
-  for (const auto& c : cases) {
-    SetEngineStatus(0);
+  ExpectFailures(cases, [](const std::string& field) {
     FieldFigures figures;
-    EXPECT_EQ(ReadPositiveNumberField(c.field, figures), c.code) << c.field;
-    EXPECT_EQ(GetEngineStatus(), c.status) << c.field;
-  }
+    return ReadPositiveNumberField(field, figures);
+  });
 }
 
 TEST(MarkZeroBeforeUnit, OnlyAZeroRightBeforeTheUnit) {
@@ -278,7 +272,7 @@ TEST(SplitInputFields, AFailingFieldStopsTheCalculation) {
     int status;
   } cases[] = {
       {"2.5;-5;X", 1, 20},
-      {"2.5;1,5;X", 2, kIllegalNumber},
+      {"2.5;1,5;X", 2, kStatusIllegalNumber},
       {"2.5;0;X", 1, 21},
       {"1;2;3;4", 1, 62},  // more fields than the caller holds
   };
@@ -313,7 +307,7 @@ TEST(SplitInputFieldsWithTemperatures, TemperaturesCountTheirDecimals) {
   SplitFields split;
   // Unlike SplitInputFields, a bracketed field is read here, and fails.
   EXPECT_EQ(SplitInputFieldsWithTemperatures("(2.5);25C", 2, {false, true}, split), 2);
-  EXPECT_EQ(GetEngineStatus(), kIllegalNumber);
+  EXPECT_EQ(GetEngineStatus(), kStatusIllegalNumber);
 }
 
 TEST(SplitHelpers, TwoFieldsAndX10) {
@@ -479,7 +473,7 @@ TEST(ExpandExponent, MovesThePointAndKeepsEveryDigit) {
   EXPECT_EQ(ExpandExponent("1.5kg", out), 1);
   EXPECT_EQ(GetEngineStatus(), 17);
   EXPECT_EQ(ExpandExponent("5e1.5", out), 1);
-  EXPECT_EQ(GetEngineStatus(), kFractionalPower);
+  EXPECT_EQ(GetEngineStatus(), kStatusFractionalPower);
 }
 
 TEST(FormatFixed, DecimalsRoundedOnTheDecimalForm) {
@@ -615,9 +609,9 @@ TEST(UnitSteps, NothingGivenNothingConverted) {
   }
   UnitStep step;
   EXPECT_EQ(MassToGrams("1,5kg", 2, step), 1);
-  EXPECT_EQ(GetEngineStatus(), kIllegalNumber);
+  EXPECT_EQ(GetEngineStatus(), kStatusIllegalNumber);
   EXPECT_EQ(PressureToAtm("kPa", 2, step), 1);
-  EXPECT_EQ(GetEngineStatus(), kIllegalNumber);
+  EXPECT_EQ(GetEngineStatus(), kStatusIllegalNumber);
 }
 
 TEST(TemperatureToKelvin, PrintsKelvinWithTheFieldsDecimals) {
@@ -653,9 +647,9 @@ TEST(TemperatureToKelvin, PrintsKelvinWithTheFieldsDecimals) {
   EXPECT_EQ(TemperatureToKelvin("", 3, step), 1);
   EXPECT_EQ(GetEngineStatus(), 32);
   EXPECT_EQ(TemperatureToKelvin("1,5C", 3, step), 1);
-  EXPECT_EQ(GetEngineStatus(), kIllegalNumber);
+  EXPECT_EQ(GetEngineStatus(), kStatusIllegalNumber);
   EXPECT_EQ(TemperatureToKelvin("5e1.5C", 3, step), 1);
-  EXPECT_EQ(GetEngineStatus(), kFractionalPower);
+  EXPECT_EQ(GetEngineStatus(), kStatusFractionalPower);
 }
 
 }  // namespace

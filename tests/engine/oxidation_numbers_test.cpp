@@ -10,17 +10,6 @@
 namespace tavilor {
 namespace {
 
-std::string Numbers(const std::vector<ElementOxidation>& numbers) {
-  std::string out;
-  for (const auto& e : numbers) {
-    if (!out.empty()) out += " ";
-    out += e.symbol[0];
-    if (e.symbol[1] != ' ') out += e.symbol[1];
-    out += (e.number > 0 ? "+" : "") + std::to_string(e.number);
-  }
-  return out;
-}
-
 TEST(OxidationNumbers, CommonCompoundsAndIons) {
   struct Case {
     const char* formula;
@@ -28,47 +17,47 @@ TEST(OxidationNumbers, CommonCompoundsAndIons) {
     const char* numbers;
     const char* why;
   } cases[] = {
-      {"H2O", 0, "H+1 O-2", "two elements, hydrogen first"},
-      {"H2O2", 0, "H+1 O-1", "peroxide"},
-      {"NH3", 0, "N-3 H+1", "hydrogen second"},
-      {"NaCl", 0, "Na+1 Cl-1", "one fixed"},
-      {"MgCl2", 0, "Mg+2 Cl-1", "one fixed"},
-      {"OF2", 0, "O+2 F-1", "fluorine fixed"},
-      {"CO", 0, "C+2 O-2", "oxygen the more electronegative"},
-      {"CS2", 0, "C+4 S-2", "equal electronegativity: the second is negative"},
-      {"KMnO4", 0, "K+1 Mn+7 O-2", "one left after the fixed rules"},
-      {"Cr2O7", -2, "Cr+6 O-2", "ion"},
-      {"SO4", -2, "S+6 O-2", "ion"},
-      {"NH4", 1, "N-3 H+1", "ion"},
-      {"CuSCN", 0, "Cu+1 S-2 C+4 N-3", "the ion-group table decides"},
-      {"KClO4", 0, "K+1 Cl+7 O-2", "table not needed"},
-      {"Ca(ClO)2", 0, "Ca+2 Cl+1 O-2", "hypochlorite"},
-      {"Ba(ClO4)2", 0, "Ba+2 Cl+7 O-2", "one left"},
-      {"Na2CO3", 0, "Na+1 C+4 O-2", "carbonate"},
-      {"NH4NO3", 0, "N+1 H+1 O-2", "one number per element: the average of -3 and +5"},
-      {"CuSO4.5H2O", 0, "Cu+2 S+6 O-2 H+1", "hydrate"},
-      {"O2", 0, "O0", "element"},
-      {"Cl2", 0, "Cl0", "element"},
-      {"Fe", 3, "Fe+3", "monatomic ion"},
-      {"Fe3O4", 0, "Fe+2 O-2", "fractional average shows its whole part"},
-      {"C3H8", 0, "C-2 H+1", "fractional average shows its whole part"},
+      {"H2O", 0, "H +1;O -2", "two elements, hydrogen first"},
+      {"H2O2", 0, "H +1;O -1", "peroxide"},
+      {"NH3", 0, "N -3;H +1", "hydrogen second"},
+      {"NaCl", 0, "Na +1;Cl -1", "one fixed"},
+      {"MgCl2", 0, "Mg +2;Cl -1", "one fixed"},
+      {"OF2", 0, "O +2;F -1", "fluorine fixed"},
+      {"CO", 0, "C +2;O -2", "oxygen the more electronegative"},
+      {"CS2", 0, "C +4;S -2", "equal electronegativity: the second is negative"},
+      {"KMnO4", 0, "K +1;Mn +7;O -2", "one left after the fixed rules"},
+      {"Cr2O7", -2, "Cr +6;O -2", "ion"},
+      {"SO4", -2, "S +6;O -2", "ion"},
+      {"NH4", 1, "N -3;H +1", "ion"},
+      {"CuSCN", 0, "Cu +1;S -2;C +4;N -3", "the ion-group table decides"},
+      {"KClO4", 0, "K +1;Cl +7;O -2", "table not needed"},
+      {"Ca(ClO)2", 0, "Ca +2;Cl +1;O -2", "hypochlorite"},
+      {"Ba(ClO4)2", 0, "Ba +2;Cl +7;O -2", "one left"},
+      {"Na2CO3", 0, "Na +1;C +4;O -2", "carbonate"},
+      {"NH4NO3", 0, "N +1;H +1;O -2", "one number per element: the average of -3 and +5"},
+      {"CuSO4.5H2O", 0, "Cu +2;S +6;O -2;H +1", "hydrate"},
+      {"O2", 0, "O 0", "element"},
+      {"Cl2", 0, "Cl 0", "element"},
+      {"Fe", 3, "Fe +3", "monatomic ion"},
+      {"Fe3O4", 0, "Fe +2;O -2", "fractional average shows its whole part"},
+      {"C3H8", 0, "C -2;H +1", "fractional average shows its whole part"},
       // Mended rows and rules.
-      {"Pb(C2H3O2)2", 0, "Pb+2 C0 H+1 O-2", "acetate carbon averages 0"},
-      {"Fe(ClO2)3", 0, "Fe+3 Cl+3 O-2", "chlorite is not hypochlorite"},
-      {"KCNO", 0, "K+1 C+4 N-3 O-2", "cyanate is not cyanide"},
-      {"KCNS", 0, "K+1 C+4 N-3 S-2", "thiocyanate is not cyanide"},
-      {"Fe(SCN)3", 0, "Fe+3 S-2 C+4 N-3", "thiocyanate written SCN"},
-      {"Fe(CN)6", -3, "Fe+3 C+2 N-3", "cyanide"},
-      {"LiAlH4", 0, "Li+1 Al+3 H-1", "hydride: hydrogen bound only to metals"},
-      {"NaH", 0, "Na+1 H-1", "hydride"},
-      {"CaH2", 0, "Ca+2 H-1", "hydride"},
-      {"TiH2", 0, "Ti+2 H-1", "hydride of a metal without a fixed number"},
-      {"HCl", 0, "H+1 Cl-1", "hydrogen with a non-metal stays +1"},
+      {"Pb(C2H3O2)2", 0, "Pb +2;C 0;H +1;O -2", "acetate carbon averages 0"},
+      {"Fe(ClO2)3", 0, "Fe +3;Cl +3;O -2", "chlorite is not hypochlorite"},
+      {"KCNO", 0, "K +1;C +4;N -3;O -2", "cyanate is not cyanide"},
+      {"KCNS", 0, "K +1;C +4;N -3;S -2", "thiocyanate is not cyanide"},
+      {"Fe(SCN)3", 0, "Fe +3;S -2;C +4;N -3", "thiocyanate written SCN"},
+      {"Fe(CN)6", -3, "Fe +3;C +2;N -3", "cyanide"},
+      {"LiAlH4", 0, "Li +1;Al +3;H -1", "hydride: hydrogen bound only to metals"},
+      {"NaH", 0, "Na +1;H -1", "hydride"},
+      {"CaH2", 0, "Ca +2;H -1", "hydride"},
+      {"TiH2", 0, "Ti +2;H -1", "hydride of a metal without a fixed number"},
+      {"HCl", 0, "H +1;Cl -1", "hydrogen with a non-metal stays +1"},
   };
   for (const auto& c : cases) {
     std::vector<ElementOxidation> numbers;
     ASSERT_EQ(AssignOxidationNumbers(c.formula, c.charge, numbers), 0) << c.formula << " (" << c.why << ")";
-    EXPECT_EQ(Numbers(numbers), c.numbers) << c.formula << " (" << c.why << ")";
+    EXPECT_EQ(FormatOxidationNumbers(numbers), c.numbers) << c.formula << " (" << c.why << ")";
   }
 }
 

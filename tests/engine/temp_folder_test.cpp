@@ -11,6 +11,7 @@
 
 #include "engine/pages/engine_status.h"
 #include "engine/pages/solution_page.h"
+#include "test_support.h"
 
 namespace tavilor {
 namespace {
@@ -112,12 +113,18 @@ TEST(SolutionPage, FrameAndUnwritablePath) {
 
   const std::string path = GetPagePath();
   ASSERT_EQ(WritePageFile(path, page), 0);
-  std::ifstream in(path, std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), page);
+  EXPECT_EQ(ReadPageFile(path), page);
 
   SetEngineStatus(0);
   EXPECT_EQ(WritePageFile(GetTempFolder() + "no/such/folder/page.htm", page), 1);
   EXPECT_EQ(GetEngineStatus(), kStatusPageNotWritten);
+}
+
+TEST(SolutionPage, AppendWritesPiecesAsPrintfWould) {
+  std::string out = "x";
+  Append(out, "<td>", 'c', 42, ' ', -7LL, '|', PaddedNumber{2, 4}, '|', PaddedNumber{-12, 4}, '|',
+         PaddedNumber{12345, 3}, '|', PaddedText{"8.5", 6}, '|', PaddedText{"1234567", 6});
+  EXPECT_EQ(out, "x<td>c42 -7|   2| -12|12345|   8.5|1234567");
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class TestForm : public CalculatorForm {
   }
   void clearOutputs() override { result->clear(); }
 
-  int failWithStatus = 0;
+  tavilor::EngineStatus failWithStatus = tavilor::kStatusNone;
   int engineCalls = 0;
   FormulaEdit* formula;
   QLineEdit* amount;
@@ -64,9 +64,9 @@ class TestForm : public CalculatorForm {
  protected:
   int callEngine(const std::string& pagePath) override {
     ++engineCalls;
-    if (failWithStatus) return tavilor::Fail(1, failWithStatus);
+    if (failWithStatus) return tavilor::Fail(failWithStatus);
     QFile page(QString::fromStdString(pagePath));
-    if (!page.open(QIODevice::WriteOnly)) return tavilor::Fail(1, tavilor::kStatusPageNotWritten);
+    if (!page.open(QIODevice::WriteOnly)) return tavilor::Fail(tavilor::kStatusPageNotWritten);
     page.write("<html><body><p>Solution " + QByteArray::number(engineCalls) + "</p></body></html>");
     m_answer = formula->markup() + u';' + amount->text();
     return 0;
@@ -155,7 +155,7 @@ class FormFrameworkTest : public QObject {
     const QString page = m_form->pageView()->shownPath();
     const QString result = m_form->result->text();
 
-    m_form->failWithStatus = 1;
+    m_form->failWithStatus = tavilor::kStatusInvalidElementSymbol;
     SeenBox seen;
     CloseNextMessageBox(&seen);
     m_form->calculate();

@@ -135,18 +135,18 @@ int FormulaForm::callEngine(const std::string& pagePath) {
   const auto unit = static_cast<EmpiricalUnit>(std::max(0, m_units->checkedId()));
   const std::string input =
       tavilor::EmpiricalFormulaInput(inputRows(), unit, m_molecularWeight->text().trimmed().toStdString());
-  std::string result;
+  tavilor::EmpiricalFormulaResult result;
   const int code = tavilor::CalcEmpiricalFormula(input, result, pagePath);
   if (code != 0) return code;
-  m_result = tavilor::SplitEmpiricalFormulaResult(result);
+  m_result = std::move(result);
   return 0;
 }
 
 void FormulaForm::showOutputs() {
   ShowResult(m_empirical, m_result.empiricalFormula);
-  ShowResult(m_empiricalWeight, m_result.empiricalWeight);
+  ShowResult(m_empiricalWeight, m_result.empiricalWeightText);
   ShowResult(m_molecular, m_result.molecularFormula);
-  ShowResult(m_molecularWeightOut, m_result.molecularWeight);
+  ShowResult(m_molecularWeightOut, m_result.molecularWeightText);
 }
 
 }  // namespace tavilor::ui

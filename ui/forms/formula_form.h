@@ -50,7 +50,7 @@ class FormulaForm : public CalculatorForm {
   FormulaEdit* m_empiricalWeight = nullptr;
   FormulaEdit* m_molecular = nullptr;
   FormulaEdit* m_molecularWeightOut = nullptr;
-  tavilor::EmpiricalFormulaFields m_result;
+  tavilor::EmpiricalFormulaResult m_result;
 };
 
 }  // namespace tavilor::ui

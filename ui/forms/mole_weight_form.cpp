@@ -67,18 +67,18 @@ int MoleWeightForm::callEngine(const std::string& pagePath) {
   const tavilor::MarkedText formula = m_formula->content();
   const std::string input = tavilor::MolecularWeightInput(formula.text, m_amount->text().toStdString(),
                                                           kUnits[std::max(0, m_unit->currentIndex())]);
-  std::string result;
+  tavilor::MolecularWeightResult result;
   const int code = tavilor::CalcMolecularWeight(input, formula.kinds, result, pagePath);
   if (code != 0) return code;
-  m_result = tavilor::SplitMolecularWeightResult(result);
+  m_result = std::move(result);
   return 0;
 }
 
 void MoleWeightForm::showOutputs() {
-  ShowResult(m_weight, m_result.weight);
-  ShowResult(m_mass, m_result.mass);
-  ShowResult(m_moles, m_result.moles);
-  ShowResult(m_molecules, m_result.molecules);
+  ShowResult(m_weight, m_result.weightText);
+  ShowResult(m_mass, m_result.massText);
+  ShowResult(m_moles, m_result.molesText);
+  ShowResult(m_molecules, m_result.moleculesText);
 }
 
 void MoleWeightForm::fillResultList() {
@@ -86,10 +86,11 @@ void MoleWeightForm::fillResultList() {
   list->clear();
   for (const auto& row : m_result.rows) {
     auto* item = new QTreeWidgetItem(list);
-    item->setText(0, QString::fromStdString(row.atoms));
-    item->setText(1, QString::fromStdString(row.symbol));
-    item->setText(2, QString::fromStdString(row.weight));
-    item->setText(3, QString::fromStdString(row.percentage));
+    item->setText(0, QString::number(row.element.atoms));
+    const std::string_view symbol = row.element.Symbol();
+    item->setText(1, QString::fromLatin1(symbol.data(), static_cast<qsizetype>(symbol.size())));
+    item->setText(2, QString::fromStdString(row.weightText));
+    item->setText(3, QString::fromStdString(row.percentageText) + u'%');
     for (int c : {0, 2, 3}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
   }
 }

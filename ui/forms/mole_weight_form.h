@@ -41,7 +41,7 @@ class MoleWeightForm : public CalculatorForm {
   FormulaEdit* m_mass = nullptr;
   FormulaEdit* m_moles = nullptr;
   FormulaEdit* m_molecules = nullptr;
-  tavilor::MolecularWeightFields m_result;
+  tavilor::MolecularWeightResult m_result;
 };
 
 }  // namespace tavilor::ui
