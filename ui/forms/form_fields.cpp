@@ -2,9 +2,36 @@
 
 #include <string>
 
+#include <QApplication>
+#include <QEvent>
+#include <QPalette>
+
 #include "ui/widgets/formula_edit.h"
 
 namespace tavilor::ui {
+namespace {
+
+// Red on the window colour.
+void PaintAnswerColours(QWidget* field) {
+  const QPalette app = QApplication::palette(field);
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, app.color(QPalette::Window));
+  palette.setColor(QPalette::Text, AnswerColour(app));
+  field->setPalette(palette);
+}
+
+class AnswerColours : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ApplicationPaletteChange) PaintAnswerColours(static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
+}  // namespace
 
 FormulaEdit* MakeFormulaInput(QWidget* parent) {
   auto* edit = new FormulaEdit(parent);
@@ -19,6 +46,17 @@ FormulaEdit* MakeResultField(QWidget* parent) {
   field->setDotAsBullet(false);
   field->setReadOnly(true);
   field->setFocusPolicy(Qt::ClickFocus);  // selectable for copy, skipped by Tab
+  return field;
+}
+
+QColor AnswerColour(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() < 128 ? QColor(255, 110, 110) : QColor(Qt::red);
+}
+
+FormulaEdit* MakeAnswerField(QWidget* parent) {
+  FormulaEdit* field = MakeResultField(parent);
+  PaintAnswerColours(field);
+  field->installEventFilter(new AnswerColours(field));
   return field;
 }
 
