@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The page echoes formulas as typed, so it is judged only when the input
   // itself holds no such letters.
   const bool typed = input.find("inf") != input.npos || input.find("nan") != input.npos;
-  for (const std::string_view s : {std::string_view(text), std::string_view(typed ? "" : page)}) {
+  for (const std::string_view s :
+       {std::string_view(text), typed ? std::string_view() : std::string_view(page)}) {
     if (s.find("inf") != s.npos || s.find("nan") != s.npos) std::abort();
   }
   return 0;

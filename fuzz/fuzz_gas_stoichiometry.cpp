@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The page echoes the equation as typed, so it is judged only when the
   // input itself holds no such letters.
   const bool typed = text.find("inf") != text.npos || text.find("nan") != text.npos;
-  for (const std::string_view s : {std::string_view(result), std::string_view(typed ? "" : page)}) {
+  for (const std::string_view s :
+       {std::string_view(result), typed ? std::string_view() : std::string_view(page)}) {
     if (s.find("inf") != s.npos || s.find("nan") != s.npos) std::abort();
   }
   return 0;
