@@ -49,6 +49,26 @@ std::string Html(std::string text) {
   return text;
 }
 
+// The three entries of this file, computed, written and formatted alike.
+template <class Result>
+struct Entry {
+  int (*compute)(std::string_view, Result&);
+  void (*writePage)(const Result&, std::string&);
+  std::string (*format)(const Result&);
+
+  int Calc(std::string_view input, Result& out, const std::string& pagePath) const {
+    if (const int code = compute(input, out)) return code;
+    return WriteResultPage(out, writePage, pagePath);
+  }
+  int CalcText(std::string_view input, std::string& result, const std::string& pagePath) const {
+    result.clear();
+    Result r;
+    if (const int code = Calc(input, r, pagePath)) return code;
+    result = format(r);
+    return 0;
+  }
+};
+
 }  // namespace
 
 // ---- Average kinetic energy ----------------------------------------------------------
@@ -89,17 +109,17 @@ void WriteKineticEnergyPage(const KineticEnergyResult& r, std::string& page) {
   WritePageEnd(page);
 }
 
+namespace {
+constexpr Entry<KineticEnergyResult> kKineticEnergy{ComputeKineticEnergy, WriteKineticEnergyPage,
+                                                    FormatKineticEnergyResult};
+}  // namespace
+
 int CalcKineticEnergy(std::string_view input, KineticEnergyResult& out, const std::string& pagePath) {
-  if (const int code = ComputeKineticEnergy(input, out)) return code;
-  return WriteResultPage(out, WriteKineticEnergyPage, pagePath);
+  return kKineticEnergy.Calc(input, out, pagePath);
 }
 
 int CalcKineticEnergy(std::string_view input, std::string& result, const std::string& pagePath) {
-  result.clear();
-  KineticEnergyResult r;
-  if (const int code = CalcKineticEnergy(input, r, pagePath)) return code;
-  result = FormatKineticEnergyResult(r);
-  return 0;
+  return kKineticEnergy.CalcText(input, result, pagePath);
 }
 
 // ---- Root-mean-square velocity ---------------------------------------------------------
@@ -168,17 +188,17 @@ void WriteRmsVelocityPage(const RmsVelocityResult& r, std::string& page) {
   WritePageEnd(page);
 }
 
+namespace {
+constexpr Entry<RmsVelocityResult> kRmsVelocity{ComputeRmsVelocity, WriteRmsVelocityPage,
+                                                FormatRmsVelocityResult};
+}  // namespace
+
 int CalcRmsVelocity(std::string_view input, RmsVelocityResult& out, const std::string& pagePath) {
-  if (const int code = ComputeRmsVelocity(input, out)) return code;
-  return WriteResultPage(out, WriteRmsVelocityPage, pagePath);
+  return kRmsVelocity.Calc(input, out, pagePath);
 }
 
 int CalcRmsVelocity(std::string_view input, std::string& result, const std::string& pagePath) {
-  result.clear();
-  RmsVelocityResult r;
-  if (const int code = CalcRmsVelocity(input, r, pagePath)) return code;
-  result = FormatRmsVelocityResult(r);
-  return 0;
+  return kRmsVelocity.CalcText(input, result, pagePath);
 }
 
 // ---- Effusion and diffusion ----------------------------------------------------------------
@@ -247,17 +267,16 @@ void WriteEffusionPage(const EffusionResult& r, std::string& page) {
   WritePageEnd(page);
 }
 
+namespace {
+constexpr Entry<EffusionResult> kEffusion{ComputeEffusion, WriteEffusionPage, FormatEffusionResult};
+}  // namespace
+
 int CalcEffusion(std::string_view input, EffusionResult& out, const std::string& pagePath) {
-  if (const int code = ComputeEffusion(input, out)) return code;
-  return WriteResultPage(out, WriteEffusionPage, pagePath);
+  return kEffusion.Calc(input, out, pagePath);
 }
 
 int CalcEffusion(std::string_view input, std::string& result, const std::string& pagePath) {
-  result.clear();
-  EffusionResult r;
-  if (const int code = CalcEffusion(input, r, pagePath)) return code;
-  result = FormatEffusionResult(r);
-  return 0;
+  return kEffusion.CalcText(input, result, pagePath);
 }
 
 }  // namespace tavilor
