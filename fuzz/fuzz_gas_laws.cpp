@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "echoed_text.h"
 #include "engine/gases/gas_laws.h"
 #include "engine/pages/engine_status.h"
 
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteGasLawPage(r, page);
   // The page echoes formulas as typed, so it is judged only when the input
   // itself holds no such letters.
-  const bool typed = input.find("inf") != input.npos || input.find("nan") != input.npos;
+  const bool typed = TypesInfOrNan(input);
   for (const std::string_view s :
        {std::string_view(text), typed ? std::string_view() : std::string_view(page)}) {
     if (s.find("inf") != s.npos || s.find("nan") != s.npos) std::abort();

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "echoed_text.h"
 #include "engine/gases/kinetic_theory.h"
 #include "engine/pages/engine_status.h"
 
@@ -26,7 +27,7 @@ void Check(std::string_view input, int code, const Result& r, double answer,
   if (!std::isfinite(answer) || !(answer > 0)) std::abort();
   std::string page;
   writePage(r, page);
-  if (input.find("inf") != input.npos || input.find("nan") != input.npos) return;
+  if (TypesInfOrNan(input)) return;
   if (page.find("inf") != std::string::npos || page.find("nan") != std::string::npos) std::abort();
 }
 

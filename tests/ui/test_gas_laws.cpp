@@ -2,6 +2,7 @@
 // input watch, the real gas, the kinetic and effusion groups, and gas
 // stoichiometry's grid. Bad input shows the engine message and changes
 // nothing; a visit elsewhere keeps everything.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -316,6 +317,25 @@ class GasLawsTest : public QObject {
     QCOMPARE(list->rowCount(), 0);
     QVERIFY(form->equationEdit()->isEmpty());
     QVERIFY(!form->balanceButton()->isEnabled() && !form->calculateButton()->isEnabled());
+  }
+
+  // Answers stay red on the window colour, a lighter red on a dark desktop.
+  void answersReadableOnADarkPalette() {
+    auto* form = openTab<GasLawForm>("Boyle");
+    QVERIFY(form);
+    const QPalette light = QApplication::palette();
+    QCOMPARE(form->resultField(0)->palette().color(QPalette::Text), QColor(Qt::red));
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(dark);  // reaches the widgets from the event loop
+    FormulaEdit* field = form->resultField(0);
+    QTRY_COMPARE(field->palette().color(QPalette::Base), QColor(45, 45, 48));
+    QVERIFY(field->palette().color(QPalette::Text).lightness() > 150);
+    QVERIFY(field->palette().color(QPalette::Text).red() > 200);
+    QApplication::setPalette(light);
+    QTRY_COMPARE(field->palette().color(QPalette::Text), QColor(Qt::red));
   }
 
   void everythingSurvivesAVisitElsewhere() {

@@ -11,12 +11,17 @@
 namespace tavilor::ui {
 namespace {
 
-// Red on the window colour.
+// Red on the window colour of the field's surroundings. Set only when it
+// differs, since setting it is itself a palette change.
 void PaintAnswerColours(QWidget* field) {
-  const QPalette app = QApplication::palette(field);
+  const QWidget* around = field->parentWidget();
+  const QPalette source = around ? around->palette() : QApplication::palette(field);
+  const QColor base = source.color(QPalette::Window);
+  const QColor text = AnswerColour(source);
   QPalette palette = field->palette();
-  palette.setColor(QPalette::Base, app.color(QPalette::Window));
-  palette.setColor(QPalette::Text, AnswerColour(app));
+  if (palette.color(QPalette::Base) == base && palette.color(QPalette::Text) == text) return;
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::Text, text);
   field->setPalette(palette);
 }
 
@@ -26,7 +31,10 @@ class AnswerColours : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::ApplicationPaletteChange) PaintAnswerColours(static_cast<QWidget*>(watched));
+    const QEvent::Type type = event->type();
+    if (type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange ||
+        type == QEvent::ParentChange)
+      PaintAnswerColours(static_cast<QWidget*>(watched));
     return false;
   }
 };

@@ -161,7 +161,6 @@ void GasStoichiometryForm::balance() {
     m_list->insertRow(row);
     auto* molecule = new QTableWidgetItem(QString::fromStdString(species));
     molecule->setFlags(Qt::ItemIsEnabled);
-    molecule->setForeground(AnswerColour(m_list->palette()));
     m_list->setItem(row, kMolecule, molecule);
     for (int c = kMass; c <= kVolume; ++c) m_list->setItem(row, c, new QTableWidgetItem);
   }
@@ -193,15 +192,27 @@ void GasStoichiometryForm::resetConditions() {
 void GasStoichiometryForm::setValuesLocked(bool locked) {
   m_locked = locked;
   const QSignalBlocker quiet(m_list);
-  const QBrush text = locked ? QBrush(AnswerColour(m_list->palette())) : QBrush();
   for (int row = 0; row < m_list->rowCount(); ++row) {
     for (int c = kMass; c <= kVolume; ++c) {
-      QTableWidgetItem* item = m_list->item(row, c);
-      item->setFlags(locked ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
-                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-      item->setForeground(text);
+      m_list->item(row, c)->setFlags(locked ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     }
   }
+  paintCells();
+}
+
+void GasStoichiometryForm::paintCells() {
+  const QSignalBlocker quiet(m_list);
+  const QBrush red(AnswerColour(m_list->palette()));
+  for (int row = 0; row < m_list->rowCount(); ++row) {
+    m_list->item(row, kMolecule)->setForeground(red);
+    for (int c = kMass; c <= kVolume; ++c) m_list->item(row, c)->setForeground(m_locked ? red : QBrush());
+  }
+}
+
+void GasStoichiometryForm::changeEvent(QEvent* event) {
+  CalculatorTab::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) paintCells();
 }
 
 bool GasStoichiometryForm::anyValue() const {

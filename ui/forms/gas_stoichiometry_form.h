@@ -47,11 +47,14 @@ class GasStoichiometryForm final : public CalculatorTab {
   void showOutputs() override;
   bool inputsReady() const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   bool anyValue() const;
   void valuesChanged();
   void setValuesLocked(bool locked);
+  // Species in red, and the answers while the values are locked.
+  void paintCells();
   void resetConditions();
 
   FormulaEdit* m_equation = nullptr;
