@@ -96,6 +96,7 @@ TEST(GasLaws, RefuseBadInput) {
       {GasLaw::kBoyle, {"1.0psi;2.0L;X;1.0L", 1, kStatusIllegalNumber, "a unit the field does not take"}},
       {GasLaw::kBoyle, {"1.0atm;2.0L;X;1.0L;5", 1, kStatusTooManyInputs, "a fifth field"}},
       {GasLaw::kBoyle, {"1e300atm;1e300L;X;1e-300L", 1, kStatusOutOfRange, "the answer leaves the numbers"}},
+      {GasLaw::kBoyle, {std::string(3000, '1') + "atm;2.0L;X;1.0L", 1, kStatusInputTooLong, "too long"}},
       {GasLaw::kCharles, {"2.0L;-300C;X;300K", 1, kStatusNotPositiveNumber, "below absolute zero"}},
       {GasLaw::kCharles, {"2.0L;0K;X;300K", 1, kStatusNotPositiveNumber, "absolute zero"}},
       {GasLaw::kCombined, {"1.00atm;2.50L;25C;2.00atm;X;-500F", 1, kStatusNotPositiveNumber, "T2 below 0 K"}},
