@@ -58,12 +58,42 @@ void BM_CalcGasStoichiometry4(benchmark::State& state) {
     MarkedText balanced;
     EquationWork work;
     code |= BalanceEquation(equation, balanced, work);
-    code |= CalcGasStoichiometry("1.00atm;25C;16.0g;2.50L;;;", balanced.text, balanced.kinds, result, page, work);
+    code |=
+        CalcGasStoichiometry("1.00atm;25C;16.0g;2.50L;;;", balanced.text, balanced.kinds, result, page, work);
     benchmark::DoNotOptimize(result.data());
   }
   if (code != 0) state.SkipWithError("did not calculate");
 }
 BENCHMARK(BM_CalcGasStoichiometry4);
+
+// The calculation and its page text, the file write aside.
+void BM_CombinedGasPageText(benchmark::State& state) {
+  std::string page;
+  for (auto _ : state) {
+    GasLawResult r;
+    benchmark::DoNotOptimize(ComputeGasLaw(GasLaw::kCombined, "1.00atm;2.50L;25C;2.00atm;X;100C", r));
+    page.clear();
+    WriteGasLawPage(r, page);
+    benchmark::DoNotOptimize(page.data());
+  }
+}
+BENCHMARK(BM_CombinedGasPageText);
+
+void BM_GasStoichiometry4PageText(benchmark::State& state) {
+  const MarkedText equation = MarkupToKinds("CH`4`(g) + O`2`(g) = CO`2`(g) + H`2`O(l)");
+  std::string page;
+  for (auto _ : state) {
+    MarkedText balanced;
+    EquationWork work;
+    GasStoichiometryResult r;
+    benchmark::DoNotOptimize(BalanceEquation(equation, balanced, work));
+    benchmark::DoNotOptimize(ComputeGasStoichiometry("1.00atm;25C;16.0g;2.50L;;;", balanced, work, r));
+    page.clear();
+    WriteGasStoichiometryPage(r, page);
+    benchmark::DoNotOptimize(page.data());
+  }
+}
+BENCHMARK(BM_GasStoichiometry4PageText);
 
 }  // namespace
 }  // namespace tavilor
