@@ -22,7 +22,7 @@ constexpr std::string_view kFinalCalculations = "   Final Calculations:<br><br>"
 
 // ---- Boyle -------------------------------------------------------------------
 
-constexpr GasFieldSpec kBoyleFields[] = {
+constexpr GasFieldEntry kBoyleFields[] = {
     {kPressure, kGasP1, "P<sub>1</sub> = %s"},
     {kVolume, kGasV1, "V<sub>1</sub> = %s"},
     {kPressure, kGasP2, "P<sub>2</sub> = %s"},
@@ -81,7 +81,7 @@ constexpr std::string_view kBoyleProse =
 
 // ---- Charles ---------------------------------------------------------------------
 
-constexpr GasFieldSpec kCharlesFields[] = {
+constexpr GasFieldEntry kCharlesFields[] = {
     {kVolume, kGasV1, "V<sub>1</sub> = %s"},
     {kTemperature, kGasT1, "T<sub>1</sub> = %s"},
     {kVolume, kGasV2, "V<sub>2</sub> = %s"},
@@ -138,7 +138,7 @@ constexpr std::string_view kCharlesProse =
 
 // ---- Gay-Lussac ---------------------------------------------------------------------
 
-constexpr GasFieldSpec kGayLussacFields[] = {
+constexpr GasFieldEntry kGayLussacFields[] = {
     {kPressure, kGasP1, "P<sub>1</sub> = %s"},
     {kTemperature, kGasT1, "T<sub>1</sub> = %s"},
     {kPressure, kGasP2, "P<sub>2</sub> = %s"},
@@ -195,7 +195,7 @@ constexpr std::string_view kGayLussacProse =
 
 // ---- Avogadro ----------------------------------------------------------------------
 
-constexpr GasFieldSpec kAvogadroFields[] = {
+constexpr GasFieldEntry kAvogadroFields[] = {
     {kVolume, kGasV1, "V<sub>1</sub> = %s"},
     {kPlain, kGasN1, ""},
     {kVolume, kGasV2, "V<sub>2</sub> = %s"},
@@ -249,7 +249,7 @@ constexpr std::string_view kAvogadroProse =
 
 // ---- Combined ---------------------------------------------------------------------------
 
-constexpr GasFieldSpec kCombinedFields[] = {
+constexpr GasFieldEntry kCombinedFields[] = {
     {kPressure, kGasP1, "P<sub>1</sub> = %s"},    {kVolume, kGasV1, "V<sub>1</sub> = %s"},
     {kTemperature, kGasT1, "T<sub>1</sub> = %s"}, {kPressure, kGasP2, "P<sub>2</sub> = %s"},
     {kVolume, kGasV2, "V<sub>2</sub> = %s"},      {kTemperature, kGasT2, "T<sub>2</sub> = %s"},
@@ -382,7 +382,7 @@ constexpr std::string_view kMassProse = TAVILOR_IDEAL_GAS_OPENING
 #define TAVILOR_MODIFIED_ACCORDING "<p>According to the modified Ideal Gas Law equation, <br>\n"
 #define TAVILOR_IN_YOUR_JOB "In your job: <br>\n"
 
-constexpr GasFieldSpec kIdealFields[] = {
+constexpr GasFieldEntry kIdealFields[] = {
     {kPressure, kGasP1, "P = %s"},
     {kVolume, kGasV1, "V = %s"},
     {kTemperature, kGasT1, "T = %s"},
@@ -420,7 +420,7 @@ constexpr GasUnknownBlock kIdealBlocks[] = {
      "   = <font color=\"red\"> %s  mol</font> </p>\n\n"},
 };
 
-constexpr GasFieldSpec kDensityFields[] = {
+constexpr GasFieldEntry kDensityFields[] = {
     {kPressure, kGasP1, "P = %s"},
     {kPlain, kGasDensity, ""},
     {kTemperature, kGasT1, "T = %s"},
@@ -461,7 +461,7 @@ constexpr GasUnknownBlock kDensityBlocks[] = {
      kAmu},
 };
 
-constexpr GasFieldSpec kMassFields[] = {
+constexpr GasFieldEntry kMassFields[] = {
     {kPressure, kGasP1, "P = %s"},         {kVolume, kGasV1, "V = %s"},
     {kTemperature, kGasT1, "T = %s"},      {kMass, kGasMass, "M = %s"},
     {kMolarMassNumber, kGasMolarMass, ""}, {kMolarMassFormula, kGasMolarMass, ""},
@@ -514,7 +514,7 @@ constexpr GasUnknownBlock kMassBlocks[] = {
 
 // ---- Real gas -----------------------------------------------------------------------------
 
-constexpr GasFieldSpec kRealFields[] = {
+constexpr GasFieldEntry kRealFields[] = {
     {kPressure, kGasP1, "P = %s"}, {kVolume, kGasV1, "V = %s"}, {kTemperature, kGasT1, "T = %s"},
     {kPlain, kGasN1, ""},          {kGasName, kGasN1, ""},
 };

@@ -24,7 +24,7 @@ enum class GasField {
   kGasName,           // a name of VanDerWaalsTable
 };
 
-struct GasFieldSpec {
+struct GasFieldEntry {
   GasField kind;
   GasQuantity quantity;
   std::string_view conversionLabel;  // the page line of its unit conversion, "%s" the sentence
@@ -63,7 +63,7 @@ struct GasUnknownBlock {
 struct GasLawTable {
   std::string_view title;
   bool temperatures;  // read the temperature fields as temperatures
-  std::span<const GasFieldSpec> fields;
+  std::span<const GasFieldEntry> fields;
   std::span<const GasQuantity> outputs;  // the result fields, in order
   std::string_view prose;
   std::string_view finalHeading;  // before the calculation (may be empty)

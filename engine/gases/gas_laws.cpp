@@ -193,10 +193,10 @@ int ComputeGasLaw(GasLaw law, std::string_view input, GasLawResult& out) {
   GasLawRecord& record = out.record;
   GasValues values;
   for (std::size_t i = 0; i < count; ++i) {
-    const GasFieldSpec& spec = table.fields[i];
+    const GasFieldEntry& entry = table.fields[i];
     const std::string& piece = pieces[i];
     if (i == unknown) continue;
-    if (spec.kind == kGasName) {
+    if (entry.kind == kGasName) {
       const auto gas = std::ranges::find(kVanDerWaals, std::string_view(piece), &VanDerWaalsConstants::name);
       if (gas == std::end(kVanDerWaals)) return Fail(kStatusNoVanDerWaalsConstants);
       record.gasIndex = static_cast<int>(gas - std::begin(kVanDerWaals));
@@ -213,23 +213,24 @@ int ComputeGasLaw(GasLaw law, std::string_view input, GasLawResult& out) {
       record.formulaGiven = true;
       continue;
     }
-    if (spec.kind == kMolarMassFormula || (spec.kind == kMolarMassNumber && piece.empty())) continue;
+    if (entry.kind == kMolarMassFormula || (entry.kind == kMolarMassNumber && piece.empty())) continue;
     const std::string& field = split.fields[i];
     double number = 0;
     std::string unit;
     if (ReadNumberPart(field, number, &unit) != 0) return 1;
-    if (!TakesUnit(spec.kind, unit)) return Fail(kStatusIllegalNumber);
+    if (!TakesUnit(entry.kind, unit)) return Fail(kStatusIllegalNumber);
     UnitStep step;
-    if (ConvertField(spec.kind, field, split.sigFigs[i], step) != 0) return 1;
-    record.value[spec.quantity] = step.value;
-    record.display[spec.quantity] = std::move(step.display);
-    record.converted[spec.quantity] = step.converted;
-    record.conversion[spec.quantity] = std::move(step.stepLine);
+    if (ConvertField(entry.kind, field, split.sigFigs[i], step) != 0) return 1;
+    record.value[entry.quantity] = step.value;
+    record.display[entry.quantity] = std::move(step.display);
+    record.converted[entry.quantity] = step.converted;
+    record.conversion[entry.quantity] = std::move(step.stepLine);
   }
   // A temperature at or below absolute zero, then a value a conversion took
   // out of the range of numbers.
-  for (const GasFieldSpec& spec : table.fields) {
-    if (spec.kind == kTemperature && spec.quantity != unknownQuantity && !(record.value[spec.quantity] > 0))
+  for (const GasFieldEntry& entry : table.fields) {
+    if (entry.kind == kTemperature && entry.quantity != unknownQuantity &&
+        !(record.value[entry.quantity] > 0))
       return Fail(kStatusNotPositiveNumber);
   }
   for (std::size_t i = 0; i < count; ++i) {
@@ -278,12 +279,12 @@ void WriteGasLawPage(const GasLawResult& r, std::string& page) {
 
   WritePageHead(page, table.title);
   page += table.prose;
-  const auto converted = [&record](const GasFieldSpec& f) {
+  const auto converted = [&record](const GasFieldEntry& f) {
     return !f.conversionLabel.empty() && record.converted[f.quantity];
   };
   if (std::ranges::any_of(table.fields, converted)) {
     page += kUnitConversions;
-    for (const GasFieldSpec& f : table.fields)
+    for (const GasFieldEntry& f : table.fields)
       if (converted(f)) AppendLine(page, f.conversionLabel, {record.conversion[f.quantity]});
   }
   page += table.finalHeading;

@@ -50,8 +50,8 @@ QString MarkedLabel(const char* marked) {
 
 }  // namespace
 
-const GasPageSpec& GasPageSpecFor(GasLaw law) {
-  static const GasPageSpec kSpecs[] = {
+const GasPageLayout& GasPageLayoutFor(GasLaw law) {
+  static const GasPageLayout kLayouts[] = {
       {GasLaw::kBoyle,
        {{"P<sub>1</sub>:", kP}, {"V<sub>1</sub>:", kV}, {"P<sub>2</sub>:", kP}, {"V<sub>2</sub>:", kV}},
        {"P`1` (atm)", "V`1` (L)", "P`2` (atm)", "V`2` (L)"}},
@@ -96,18 +96,18 @@ const GasPageSpec& GasPageSpecFor(GasLaw law) {
        {{"Pressure:", kP}, {"Volume:", kV}, {"Temperature:", kT}, {"Moles:", kNone}},
        {"Pressure (atm)", "Volume (L)"}},
   };
-  return kSpecs[static_cast<std::size_t>(law)];
+  return kLayouts[static_cast<std::size_t>(law)];
 }
 
-GasLawForm::GasLawForm(const ModuleRecord& module, const ModuleRecord& subPage, const GasPageSpec& spec,
+GasLawForm::GasLawForm(const ModuleRecord& module, const ModuleRecord& subPage, const GasPageLayout& layout,
                        QWidget* parent)
-    : CalculatorTab(module, subPage, parent), m_spec(spec) {
+    : CalculatorTab(module, subPage, parent), m_layout(layout) {
   m_grid = new QGridLayout(formArea());
   m_grid->setColumnStretch(1, 1);
   m_grid->setColumnStretch(5, 1);
   m_grid->setColumnMinimumWidth(3, 16);
   int row = 0;
-  for (const GasInputSpec& input : spec.inputs) {
+  for (const GasInputField& input : layout.inputs) {
     Slot slot;
     slot.number = new QLineEdit(formArea());
     m_grid->addWidget(RichLabel(tr(input.label), formArea()), row, 0);
@@ -134,13 +134,13 @@ GasLawForm::GasLawForm(const ModuleRecord& module, const ModuleRecord& subPage, 
   line->setFrameShape(QFrame::VLine);
   line->setFrameShadow(QFrame::Sunken);
   m_grid->addWidget(line, 0, 3, std::max(row, 1), 1, Qt::AlignHCenter);
-  for (std::size_t i = 0; i < spec.results.size(); ++i) {
+  for (std::size_t i = 0; i < layout.results.size(); ++i) {
     FormulaEdit* field = MakeAnswerField(formArea());
-    m_grid->addWidget(RichLabel(MarkedLabel(spec.results[i]), formArea()), static_cast<int>(i), 4);
+    m_grid->addWidget(RichLabel(MarkedLabel(layout.results[i]), formArea()), static_cast<int>(i), 4);
     m_grid->addWidget(field, static_cast<int>(i), 5);
     m_results.push_back(field);
   }
-  m_grid->setRowStretch(std::max(row, static_cast<int>(spec.results.size())) + 1, 1);
+  m_grid->setRowStretch(std::max(row, static_cast<int>(layout.results.size())) + 1, 1);
   if (!m_slots.empty()) setFocusProxy(m_slots.front().number);
 }
 
@@ -206,7 +206,7 @@ std::string GasLawForm::engineInput() const {
     if (slot.formula) {
       const std::string formula =
           slot.formula->isEmpty() ? std::string() : slot.formula->markup().toStdString();
-      if (m_spec.formulaSlot) {
+      if (m_layout.formulaSlot) {
         // The unknown molar mass is "X" in the number's field and nothing in the formula's.
         input += number.empty() && formula.empty() ? "X" : number;
         input += ';';
@@ -243,7 +243,7 @@ void GasLawForm::clearOutputs() {
 
 int GasLawForm::callEngine(const std::string& pagePath) {
   tavilor::GasLawResult result;
-  if (const int code = tavilor::CalcGasLaw(m_spec.law, engineInput(), result, pagePath)) return code;
+  if (const int code = tavilor::CalcGasLaw(m_layout.law, engineInput(), result, pagePath)) return code;
   m_result = std::move(result);
   return 0;
 }
@@ -273,7 +273,7 @@ void GasLawForm::focusFirstInput() {
 // ---- Real gas ------------------------------------------------------------------
 
 RealGasForm::RealGasForm(const ModuleRecord& module, const ModuleRecord& subPage, QWidget* parent)
-    : GasLawForm(module, subPage, GasPageSpecFor(GasLaw::kReal), parent),
+    : GasLawForm(module, subPage, GasPageLayoutFor(GasLaw::kReal), parent),
       m_gas(new MarkedTextComboBox(formArea())) {
   for (const tavilor::VanDerWaalsConstants& gas : tavilor::VanDerWaalsTable())
     m_gas->addMarkedItem(QString::fromLatin1(gas.name.data(), static_cast<qsizetype>(gas.name.size())));

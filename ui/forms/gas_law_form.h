@@ -3,7 +3,7 @@
 // with exactly one left blank, the answer in the result field of the blank
 // one and the step-by-step page below. GasLawForm does the input watch, the
 // engine input and the result fields once for every page; a page is a table
-// of its quantities (GasPageSpecFor).
+// of its quantities (GasPageLayoutFor).
 
 #include <string>
 #include <vector>
@@ -22,26 +22,26 @@ class MarkedTextComboBox;
 
 enum class GasUnits { kNone, kPressure, kVolume, kTemperature, kMass };
 
-struct GasInputSpec {
+struct GasInputField {
   const char* label;  // rich text
   GasUnits units = GasUnits::kNone;
   bool molarMass = false;  // a number or a formula, one quantity in two fields
 };
 
-struct GasPageSpec {
+struct GasPageLayout {
   tavilor::GasLaw law;
-  std::vector<GasInputSpec> inputs;
+  std::vector<GasInputField> inputs;
   std::vector<const char*> results;  // labels in marked text
   bool formulaSlot = false;          // the molar mass's formula goes to the engine in a field of its own
 };
 
-const GasPageSpec& GasPageSpecFor(tavilor::GasLaw law);
+const GasPageLayout& GasPageLayoutFor(tavilor::GasLaw law);
 
 class GasLawForm : public CalculatorTab {
   Q_OBJECT
 
  public:
-  GasLawForm(const ModuleRecord& module, const ModuleRecord& subPage, const GasPageSpec& spec,
+  GasLawForm(const ModuleRecord& module, const ModuleRecord& subPage, const GasPageLayout& layout,
              QWidget* parent = nullptr);
 
   void resetInputs() override;
@@ -87,7 +87,7 @@ class GasLawForm : public CalculatorTab {
  private:
   void focusFirstInput();
 
-  const GasPageSpec& m_spec;
+  const GasPageLayout& m_layout;
   QGridLayout* m_grid = nullptr;
   std::vector<FormulaEdit*> m_results;
   tavilor::GasLawResult m_result;
@@ -100,7 +100,7 @@ template <tavilor::GasLaw Law>
 class GasLawPage final : public GasLawForm {
  public:
   GasLawPage(const ModuleRecord& module, const ModuleRecord& subPage, QWidget* parent = nullptr)
-      : GasLawForm(module, subPage, GasPageSpecFor(Law), parent) {}
+      : GasLawForm(module, subPage, GasPageLayoutFor(Law), parent) {}
 };
 
 // The van der Waals page: the temperature, the moles and one of pressure and
