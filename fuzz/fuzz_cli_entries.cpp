@@ -22,17 +22,15 @@ bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// "inf" or "nan" as a word of its own, in any case.
+// "inf" or "nan" as a word of its own, as number formatting writes them (an
+// echoed formula such as NaN, sodium nitride, is no number).
 bool HasNonFiniteWord(std::string_view text) {
-  for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
-    if (i > 0 && IsLetter(text[i - 1])) continue;
-    if (i + 3 < text.size() && IsLetter(text[i + 3])) continue;
-    std::string word{Lower(text[i]), Lower(text[i + 1]), Lower(text[i + 2])};
-    if (word == "inf" || word == "nan") return true;
+  for (std::string_view word : {"inf", "nan"}) {
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+      const bool before = at > 0 && IsLetter(text[at - 1]);
+      const bool after = at + 3 < text.size() && IsLetter(text[at + 3]);
+      if (!before && !after) return true;
+    }
   }
   return false;
 }
