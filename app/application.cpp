@@ -48,34 +48,29 @@ void InstallFontSubstitutions() {
 }
 
 QStringList StartupProblems(const QString& dataFolder, bool tempFolderMade, const QString& tempFoldersTried) {
+  const auto tr = [](const char* text) {
+    return QCoreApplication::translate("tavilor::app::Application", text);
+  };
   QStringList problems;
-  const QString folder = QDir::toNativeSeparators(dataFolder);
-  const QString remedy = QCoreApplication::translate("tavilor::app::Application",
-                                                     "Install Tavilor's data there, or set the \"Data Root\" "
-                                                     "value of the \"Data Directory\" settings section "
-                                                     "to the folder that holds its guide folder.");
+  QString dataProblem;
   if (!QFileInfo(dataFolder).isDir()) {
-    problems << QCoreApplication::translate(
-                    "tavilor::app::Application",
-                    "The data folder %1 does not exist, so the guide pages and the front "
-                    "page cannot be shown.")
-                        .arg(folder) +
-                    u' ' + remedy;
+    dataProblem =
+        tr("The data folder %1 does not exist, so the guide pages and the front page cannot be shown.");
   } else if (!ui::HoldsGuidePages(dataFolder)) {
-    problems << QCoreApplication::translate(
-                    "tavilor::app::Application",
-                    "The data folder %1 holds no guide pages, so the guide pages and the "
-                    "front page will be blank.")
-                        .arg(folder) +
-                    u' ' + remedy;
+    dataProblem =
+        tr("The data folder %1 holds no guide pages, so the guide pages and the front page will be blank.");
+  }
+  if (!dataProblem.isEmpty()) {
+    problems
+        << dataProblem.arg(QDir::toNativeSeparators(dataFolder)) + u' ' +
+               tr("Install Tavilor's data there, or set the \"Data Root\" value of the \"Data Directory\" "
+                  "settings section to the folder that holds its guide folder.");
   }
   if (!tempFolderMade) {
-    problems << QCoreApplication::translate(
-                    "tavilor::app::Application",
-                    "Tavilor could not make its private temporary folder under any of: %1. "
-                    "Calculations cannot write their step-by-step pages (status 80) until "
-                    "one of these folders can be written.")
-                    .arg(tempFoldersTried);
+    problems
+        << tr("Tavilor could not make its private temporary folder under any of: %1. Calculations cannot "
+              "write their step-by-step pages (status 80) until one of these folders can be written.")
+               .arg(tempFoldersTried);
   }
   return problems;
 }
