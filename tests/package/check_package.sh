@@ -4,29 +4,16 @@
 # validates the .desktop and AppStream files, and runs the installed
 # tavilor-calc and `tavilor --screenshot` from the scratch root.
 #   check_package.sh BUILD_FOLDER
-set -u
 build=${1:?usage: check_package.sh BUILD_FOLDER}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-checks=0
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  checks=$((checks + 1))
-  failures=$((failures + 1))
-}
-check() {
-  local message=$1
-  shift
-  if "$@"; then checks=$((checks + 1)); else fail "$message"; fi
-}
+# The shared checks of the command-line tests; tavilor-calc is the installed one below.
+. "$(dirname "${BASH_SOURCE[0]}")/../cli/lib/checks.sh" "$build/cli/tavilor-calc"
 
-if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1; then
+if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log" >&2
   echo "FAIL: cpack could not build the package"
   exit 1
 fi
-deb=$(ls "$work"/out/tavilor_*.deb)
+deb=$(ls "$work"/package/tavilor_*.deb)
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 
@@ -53,9 +40,8 @@ check "desktop-file-validate passes without a hint (one main category): $said" \
 check "appstreamcli validate passes" appstreamcli validate --no-net \
   "$root/usr/share/metainfo/org.tavilor.Tavilor.metainfo.xml"
 
-out=$("$root/usr/bin/tavilor-calc" CalcMolecularWeight 'H`2`O;36g')
-check "the installed tavilor-calc calculates: $out" \
-  test "$out" = '18.0153;2,H ,2.01588,11.1898%;1,O ,15.9994,88.8102%;36.;2.0;1.2x10^24^;'
+calc=$root/usr/bin/tavilor-calc
+expect_out CalcMolecularWeight 'H`2`O;36g' '18.0153;2,H ,2.01588,11.1898%;1,O ,15.9994,88.8102%;36.;2.0;1.2x10^24^;'
 
 mkdir -p "$work/home" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
@@ -68,5 +54,4 @@ check "the screenshot is a PNG" grep -q PNG <(head -c 8 "$work/shot.png")
 # A program that misses its data folder says so on standard error at start.
 check "the installed tavilor finds its data: $(cat "$work/err")" test -z "$(grep '^tavilor:' "$work/err")"
 
-echo "$((checks - failures)) passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish
