@@ -109,8 +109,9 @@ int RunTavilor(int argc, char** argv) {
 
   // Said once, at start: a missing data folder would otherwise only show as
   // blank pages, and a missing temporary folder as failing calculations.
+  const bool tempFolderMade = !tavilor::GetTempFolder().empty();  // before the attempts are described
   const QStringList problems =
-      StartupProblems(ui::GetDataFolder(), !tavilor::GetTempFolder().empty(),
+      StartupProblems(ui::GetDataFolder(), tempFolderMade,
                       QString::fromLocal8Bit(tavilor::DescribeTempFolderAttempts().c_str()));
   MainWindow frame;
   if (!options.module.isEmpty() && !SelectStartModule(frame.mainView(), options.module)) {

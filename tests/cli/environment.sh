@@ -24,6 +24,23 @@ export TMPDIR=$work/missing
 expect_out CalcMolecularWeight "$water" "$weight"
 unset XDG_RUNTIME_DIR TMPDIR
 
+# Only when no folder works does a calculation fail with status 80, naming the
+# folders tried. /tmp is made read-only in a mount namespace of its own, where
+# the machine allows one (root on Linux).
+if unshare -m true 2>/dev/null; then
+  unshare -m bash -c 'mount -t tmpfs -o ro none /tmp &&
+    exec env XDG_RUNTIME_DIR=/proc TMPDIR="$1/missing" "$2" CalcMolecularWeight "$3"' \
+    - "$work" "$calc" "$water" >"$work/out" 2>"$work/err"
+  rc=$?
+  check "no usable folder: exit 1, not $rc" test "$rc" -eq 1
+  check "no usable folder: status 80 and the folders tried: $(cat "$work/err")" \
+    test "$(cat "$work/err")" = "status 80: Unable to write the solution page.
+tavilor-calc: no private temporary folder could be made under: /proc (No such file or directory), \
+$work/missing (No such file or directory), /tmp (Read-only file system)"
+else
+  echo "skipped: no mount namespace for a read-only /tmp"
+fi
+
 # A result that cannot be written is a failure with a message, not a success.
 "$calc" FormulaWeight 'H`2`O' >/dev/full 2>"$work/err"
 rc=$?

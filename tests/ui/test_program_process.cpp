@@ -1,7 +1,8 @@
 // The program as a process, started offscreen with scratch home, settings and
 // temporary folders: ended by SIGTERM, SIGINT or SIGHUP it quits as at a
 // normal exit (settings written, private temporary folder gone), and a data
-// folder without guide pages is named once at start.
+// folder without guide pages, or no usable temporary folder, is named once at
+// start.
 #include <signal.h>
 
 #include <QDir>
@@ -72,6 +73,31 @@ class ProgramProcessTest : public QObject {
     const QByteArray settings = ReadFile(scratch.settingsFile());
     QVERIFY2(settings.contains("[Window]") && settings.contains("Placement="), settings.constData());
     QVERIFY(QDir(scratch.path("tmp")).isEmpty());
+  }
+
+  // With no folder to make its private folder in, the program says at start
+  // which folders it tried. /tmp is made read-only in a mount namespace of
+  // its own, where the machine allows one (root on Linux).
+  void noTemporaryFolderIsNamed() {
+    if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")}) != 0)
+      QSKIP("no mount namespace for a read-only /tmp");
+    Scratch scratch;
+    QProcessEnvironment env = scratch.environment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("/proc"));
+    env.insert(QStringLiteral("TMPDIR"), scratch.path("missing"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    // The scratch folders are under the hidden /tmp too: the picture goes nowhere.
+    program.start(QStringLiteral("unshare"),
+                  {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("mount -t tmpfs -o ro none /tmp && exec \"$0\" --screenshot /dev/null"),
+                   QStringLiteral(TAVILOR_PROGRAM)});
+    QVERIFY(program.waitForFinished(120000));
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(errors.contains(QStringLiteral("private temporary folder under any of: /proc (")) &&
+                 errors.contains(scratch.path("missing") + QStringLiteral(" (")) &&
+                 errors.contains(QStringLiteral("/tmp (Read-only file system)")),
+             qPrintable(errors));
   }
 
   // A data folder without guide pages is named at start (on standard error
