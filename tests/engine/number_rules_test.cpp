@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "engine/pages/engine_status.h"
@@ -322,12 +323,20 @@ TEST(SplitHelpers, TwoFieldsAndX10) {
 
 // ---- Formatting --------------------------------------------------------------------
 
+// A value formatted with a number of figures, and the text expected.
+struct SigFigsCase {
+  double value;
+  int figures;
+  const char* text;
+};
+
+void ExpectSigFigs(std::span<const SigFigsCase> cases) {
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatSigFigs(c.value, c.figures), c.text) << c.value << " " << c.figures;
+}
+
 TEST(FormatSigFigs, GeneralFormWithPointAndThreeDigitExponents) {
-  struct Case {
-    double value;
-    int figures;
-    const char* text;
-  } cases[] = {
+  const SigFigsCase cases[] = {
       {5, 1, "5."},
       {5, 2, "5.0"},
       {100, 3, "100."},
@@ -352,8 +361,7 @@ TEST(FormatSigFigs, GeneralFormWithPointAndThreeDigitExponents) {
       {1e-300, 2, "1.0e-300"},
       {0.1, 20, "0.10000000000000000000"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(FormatSigFigs(c.value, c.figures), c.text) << c.value << " " << c.figures;
+  ExpectSigFigs(cases);
 }
 
 TEST(FormatSigFigs, SmallValuesAreNotZero) {
@@ -365,26 +373,18 @@ TEST(FormatSigFigs, SmallValuesAreNotZero) {
 
 // Half-way cases follow the decimal text, not the binary double below it.
 TEST(FormatSigFigs, HalfWayRoundsAwayFromZeroOnTheDecimalForm) {
-  struct Case {
-    double value;
-    int figures;
-    const char* text;
-  } cases[] = {
+  const SigFigsCase cases[] = {
       {2.675, 3, "2.68"},                        // the double is 2.67499999...
       {1.005, 3, "1.01"},   {0.125, 2, "0.13"},  // exact in binary: half-even would give 0.12
       {-0.125, 2, "-0.13"}, {298.15, 4, "298.2"}, {0.1 + 0.2, 2, "0.30"}, {1.0 / 3.0, 3, "0.333"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatSigFigs(c.value, c.figures), c.text) << c.value;
+  ExpectSigFigs(cases);
 }
 
 // Past the 15 digits a double carries reliably, the figures are the shortest
 // text that reads back as the value, then zeros.
 TEST(FormatSigFigs, MoreThanFifteenFiguresShowTheRoundTripDigits) {
-  struct Case {
-    double value;
-    int figures;
-    const char* text;
-  } cases[] = {
+  const SigFigsCase cases[] = {
       {1.2345678901234567, 17, "1.2345678901234567"},
       {1.2345678901234567, 20, "1.2345678901234567000"},
       {1.2345678901234567, 16, "1.234567890123457"},
@@ -395,8 +395,7 @@ TEST(FormatSigFigs, MoreThanFifteenFiguresShowTheRoundTripDigits) {
       {1e23, 17, "1.0000000000000000e+023"},
       {-2.0 / 3.0, 18, "-0.666666666666666600"},  // the shortest text has 16 digits
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(FormatSigFigs(c.value, c.figures), c.text) << c.value << " " << c.figures;
+  ExpectSigFigs(cases);
   EXPECT_EQ(DisplaySigFigs(123456.78901234567, 17), "1.2345678901234567x10^5^");
   EXPECT_EQ(DisplaySigFigs(-0.0012345678901234567, 18), "-1.23456789012345670x10^-3^");
 }
