@@ -78,6 +78,12 @@ QString ResolveDataPath(const QString& path) {
   return path;
 }
 
+bool HoldsGuidePages(const QString& folder) {
+  const QString guide = ResolveDataPath(WithSlash(folder) + QStringLiteral("guide"));
+  // Without QDir::CaseSensitive the filters match "PAGE.HTM" as well.
+  return !QDir(guide).entryList({QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files).isEmpty();
+}
+
 QString GuidePagePath(const QString& guideName) {
   return ResolveDataPath(GetDataFolder() + QStringLiteral("guide/") + guideName + QStringLiteral(".htm"));
 }

@@ -26,6 +26,9 @@ QString ChooseDataFolder(const QString& dataRoot, const QString& installedShare,
 // matched without regard to case within its folder; else `path` unchanged.
 QString ResolveDataPath(const QString& path);
 
+// Whether `folder` has a guide folder with at least one page in it.
+bool HoldsGuidePages(const QString& folder);
+
 QString GuidePagePath(const QString& guideName);  // data folder + guide/<name>.htm
 QString FrontPagePath();                          // data folder + guide/front/default.htm
 QString HelpFolder();                             // install data folder + help/

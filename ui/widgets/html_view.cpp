@@ -1,6 +1,7 @@
 #include "ui/widgets/html_view.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,11 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QTextDocument>
 
+#include "engine/pages/temp_folder.h"
+#include "ui/framework/data_folders.h"
 #include "ui/framework/product.h"
 #include "ui/widgets/page_text.h"
 
@@ -84,12 +88,18 @@ void HtmlView::followLink(const QUrl& link) {
     return;
   }
   const QString target = url.toString();
+  if (!IsChapterLink(target) && RouteLink(url, pageFolders()) == LinkRoute::kRefuse) {
+    // Said where the user looks for it: the window's status bar.
+    QStatusTipEvent tip(RefusedLinkMessage(url));
+    QCoreApplication::sendEvent(this, &tip);
+    return;
+  }
   const LinkDecision decision = CheckLink(m_links, target);
   switch (decision.action) {
     case ui::kFollowLink:
       if (url.isLocalFile()) {
         loadFile(url.toLocalFile(), url.fragment());
-      } else if (!url.scheme().isEmpty()) {
+      } else {
         QDesktopServices::openUrl(url);  // web and mail links belong to the desktop's programs
       }
       break;
@@ -106,6 +116,10 @@ void HtmlView::followLink(const QUrl& link) {
       break;
     }
   }
+}
+
+QStringList HtmlView::pageFolders() const {
+  return {GetDataFolder(), GetInstallDataFolder(), QFile::decodeName(tavilor::GetTempFolder().c_str())};
 }
 
 QVariant HtmlView::loadResource(int type, const QUrl& name) {

@@ -25,8 +25,14 @@ class HtmlView : public QTextBrowser {
   QString shownPath() const { return m_shownPath; }
   const LinkState& linkState() const { return m_links; }
 
-  // Handles a link as a click on it would.
+  // Handles a link as a click on it would. Only the program's own pages open
+  // here and only web and mail addresses go to the desktop; any other link is
+  // refused with a status-bar message.
   void followLink(const QUrl& url);
+
+  // The folders whose pages links may open: by default the data folder, the
+  // installed data folder (help) and the private temporary folder.
+  QStringList pageFolders() const;
 
   // Browser commands on the shown page; each does nothing without a page.
   void printGuide();
