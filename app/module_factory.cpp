@@ -5,6 +5,8 @@
 #include <QHash>
 
 #include "ui/forms/formula_form.h"
+#include "ui/forms/lewis_pages.h"
+#include "ui/forms/lewis_view.h"
 #include "ui/forms/mole_weight_form.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
@@ -28,19 +30,34 @@ SubPageMaker MakeSubPage() {
   };
 }
 
+// A tabbed module of its own class over the record's sub-page table.
+template <typename View>
+ModuleMaker MakeTabbedModule() {
+  return [](const ModuleRecord& r, QWidget* parent) -> ModulePage* {
+    const std::span<const ModuleRecord> pages = SubPageTable(r.viewClass);
+    return new View(r, QVector<ModuleRecord>(pages.begin(), pages.end()), &CreateSubPageView, parent);
+  };
+}
+
 // The built module views, by the catalogue's view class.
 const QHash<QString, ModuleMaker>& ModuleViews() {
   static const QHash<QString, ModuleMaker> views = {
       {QStringLiteral("CFrontView"), MakeModule<ui::FrontPage>()},
       {QStringLiteral("CWeightView"), MakeModule<ui::MoleWeightForm>()},
       {QStringLiteral("CFormulaView"), MakeModule<ui::FormulaForm>()},
+      {QStringLiteral("CLewisView"), MakeTabbedModule<ui::LewisView>()},
   };
   return views;
 }
 
 // The built tab forms, by the sub-page table's page class.
 const QHash<QString, SubPageMaker>& SubPageViews() {
-  static const QHash<QString, SubPageMaker> views = {};
+  static const QHash<QString, SubPageMaker> views = {
+      {QStringLiteral("CLewisStruct"), MakeSubPage<ui::LewisStructurePage>()},
+      {QStringLiteral("CLewisVserp"), MakeSubPage<ui::LewisShapePage>()},
+      {QStringLiteral("CLewisDipole"), MakeSubPage<ui::LewisDipolePage>()},
+      {QStringLiteral("CLewisMoHybrid"), MakeSubPage<ui::LewisOrbitalPage>()},
+  };
   return views;
 }
 

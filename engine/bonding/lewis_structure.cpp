@@ -124,12 +124,6 @@ void AppendSymbol(std::string& out, const char* symbol) {
   out.append(symbol, 2);
 }
 
-// Electronegativity with one decimal.
-void AppendElectronegativity(std::string& out, int z) {
-  const int tenths = ElectronegativityTenths(z);
-  Append(out, tenths / 10, '.', tenths % 10);
-}
-
 // ---- Reading the formula ----------------------------------------------------
 
 // The charge from the first superscript character on; every superscript
@@ -552,6 +546,13 @@ int LewisCellValue(std::string_view symbol) {
   return first << 16 | second;
 }
 
+std::string ElectronegativityText(int atomicNumber) {
+  const int tenths = ElectronegativityTenths(atomicNumber);
+  std::string text;
+  Append(text, tenths / 10, '.', tenths % 10);
+  return text;
+}
+
 bool IsLewisRingCell(int cell) {
   return RingIndex(cell) >= 0;
 }
@@ -888,7 +889,7 @@ int LewisDescription(std::string_view formula, std::span<const int> kinds, std::
     const LewisWork::Element& el = work.elements[static_cast<std::size_t>(e)];
     AppendSymbol(out, el.symbol);
     out += ',';
-    AppendElectronegativity(out, el.atomicNumber);
+    out += ElectronegativityText(el.atomicNumber);
     out += ';';
   }
   const std::string centralSymbol = LewisCellSymbol(grid[kLewisCentre]);

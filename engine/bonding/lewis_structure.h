@@ -71,6 +71,9 @@ std::string LewisCellSymbol(int value);
 // The grid value of a one- or two-letter symbol.
 int LewisCellValue(std::string_view symbol);
 
+// An element's electronegativity with one decimal, as the polarity section writes it.
+std::string ElectronegativityText(int atomicNumber);
+
 // Ring cells in scanning order, and the outer cell behind each.
 inline constexpr std::array<int, 8> kLewisRingCells = {6, 7, 8, 11, 13, 16, 17, 18};
 bool IsLewisRingCell(int cell);

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/bonding/lewis_structure.h"
+#include "engine/notation/formula_parser.h"
 #include "engine/pages/profile_reader.h"
 
 namespace tavilor {
@@ -121,6 +123,16 @@ std::optional<std::string> FindSpecialMolecule(const std::string& path, const Ma
   if (auto value = ReadProfileString(path, kSpecialMoleculesSection, marked)) return value;
   if (formula.text == marked) return std::nullopt;
   return ReadProfileString(path, kSpecialMoleculesSection, formula.text);
+}
+
+std::vector<LewisPolarity::Element> ElectronegativityRows(const MarkedText& formula) {
+  std::vector<LewisPolarity::Element> rows;
+  ParsedFormula parsed;
+  if (ParseFormula(FormulaTextFromKinds(formula.text, formula.kinds), parsed) != 0) return rows;
+  for (const FormulaElement& e : parsed.elements) {
+    rows.push_back({std::string(e.Symbol()), ElectronegativityText(e.index)});
+  }
+  return rows;
 }
 
 }  // namespace tavilor

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/bonding/lewis_description.h"
 #include "engine/notation/marked_text.h"
 
 namespace tavilor {
@@ -69,5 +70,10 @@ SpecialMolecule ReadSpecialMolecule(std::string_view value);
 // The value for a formula from the file at `path`: the key in marked text
 // first, then the plain text. Nothing when the file or the key is absent.
 std::optional<std::string> FindSpecialMolecule(const std::string& path, const MarkedText& formula);
+
+// The electronegativity rows of a formula's elements (for the polarity view
+// of a special molecule), in order of first appearance; none when the
+// formula does not parse.
+std::vector<LewisPolarity::Element> ElectronegativityRows(const MarkedText& formula);
 
 }  // namespace tavilor
