@@ -46,7 +46,7 @@ struct SpecialCell {
 };
 
 struct SpecialStructure {
-  std::array<std::array<SpecialCell, kSpecialGridSize>, kSpecialGridSize> rows{};
+  std::array<std::array<SpecialCell, kSpecialGridSize>, kSpecialGridSize> rows;
   int rowCount = kSpecialMinimumGrid;  // the grid drawn: 5 to 7 each way
   int columnCount = kSpecialMinimumGrid;
 };

@@ -10,6 +10,7 @@
 #include "engine/bonding/lewis_description.h"
 #include "engine/bonding/lewis_structure.h"
 #include "engine/notation/marked_text.h"
+#include "lewis_test_support.h"
 
 namespace tavilor {
 namespace {
@@ -151,13 +152,9 @@ TEST(BondingPictures, WaterLabels) {
   EXPECT_EQ(at[1], (PicturePoint{41, 102}));
   EXPECT_EQ(at[2], (PicturePoint{83, 128}));
 
-  const MarkedText m = MarkupToKinds("H`2`O");
-  LewisWork work;
-  LewisGrid grid{};
-  LewisGrid copy{};
-  std::string first;
-  ASSERT_EQ(LewisStructure(m.text, m.kinds, first, work, grid, copy), 0);
-  const std::vector<VseprLabel> labels = VseprLabels(grid, false);
+  const LewisFirstStep water("H`2`O");
+  ASSERT_EQ(water.code, 0);
+  const std::vector<VseprLabel> labels = VseprLabels(water.grid, false);
   ASSERT_EQ(labels.size(), 3u);
   EXPECT_EQ(labels[0].symbol, "O");
   EXPECT_TRUE(labels[0].onCentre);

@@ -10,6 +10,7 @@
 #include "engine/bonding/lewis_structure.h"
 #include "engine/notation/marked_text.h"
 #include "engine/pages/engine_status.h"
+#include "lewis_test_support.h"
 #include "test_support.h"
 
 namespace tavilor {
@@ -261,46 +262,34 @@ TEST(LewisStructure, Statuses) {
 }
 
 TEST(LewisStructure, FirstStepLeavesTheAtomListAndTheGrids) {
-  const MarkedText m = MarkupToKinds("H`2`O");
-  LewisWork work;
-  LewisGrid grid{};
-  LewisGrid copy{};
-  std::string text;
-  ASSERT_EQ(LewisStructure(m.text, m.kinds, text, work, grid, copy), 0);
-  EXPECT_EQ(text, "11, 0,16;13, 0,16;12,24,66;");
-  EXPECT_EQ(grid, copy);
-  EXPECT_EQ(LewisCellSymbol(grid[12]), "O ");
-  EXPECT_EQ(grid[11], 'H' << 16 | ' ');
-  EXPECT_EQ(work.ringCount, 2);
-  EXPECT_EQ(work.centralNumber, 8);
-  EXPECT_EQ(work.atomCount, 3);
-  ASSERT_EQ(LewisDescription(m.text, m.kinds, text, work, grid, copy), 0);
-  EXPECT_EQ(work.centralCode, 66);
-  EXPECT_EQ(work.centralElectrons, 4);
-  EXPECT_TRUE(text.starts_with("11, 0,16;13, 0,16;12,24,66;8 Valence Electrons|"));
+  LewisFirstStep water("H`2`O");
+  ASSERT_EQ(water.code, 0);
+  EXPECT_EQ(water.text, "11, 0,16;13, 0,16;12,24,66;");
+  EXPECT_EQ(water.grid, water.copy);
+  EXPECT_EQ(LewisCellSymbol(water.grid[12]), "O ");
+  EXPECT_EQ(water.grid[11], 'H' << 16 | ' ');
+  EXPECT_EQ(water.work.ringCount, 2);
+  EXPECT_EQ(water.work.centralNumber, 8);
+  EXPECT_EQ(water.work.atomCount, 3);
+  ASSERT_EQ(water.complete(), 0);
+  EXPECT_EQ(water.work.centralCode, 66);
+  EXPECT_EQ(water.work.centralElectrons, 4);
+  EXPECT_TRUE(water.text.starts_with("11, 0,16;13, 0,16;12,24,66;8 Valence Electrons|"));
 }
 
 TEST(LewisStructure, FailedFirstStepClearsEverything) {
-  const MarkedText water = MarkupToKinds("H`2`O");
+  LewisFirstStep step("H`2`O");
+  ASSERT_EQ(step.code, 0);
   const MarkedText bad = MarkupToKinds("H`2`O`2`");
-  LewisWork work;
-  LewisGrid grid{};
-  LewisGrid copy{};
-  std::string text;
-  ASSERT_EQ(LewisStructure(water.text, water.kinds, text, work, grid, copy), 0);
-  EXPECT_GT(LewisStructure(bad.text, bad.kinds, text, work, grid, copy), 0);
-  EXPECT_TRUE(text.empty());
-  EXPECT_EQ(grid, LewisGrid{});
-  EXPECT_EQ(work.atomCount, 0);
+  EXPECT_GT(LewisStructure(bad.text, bad.kinds, step.text, step.work, step.grid, step.copy), 0);
+  EXPECT_TRUE(step.text.empty());
+  EXPECT_EQ(step.grid, LewisGrid{});
+  EXPECT_EQ(step.work.atomCount, 0);
 }
 
 TEST(LewisStructure, DescriptionOfAnyGridIsATextOrAStatus) {
-  const MarkedText m = MarkupToKinds("NH`3`");
-  LewisWork work;
-  LewisGrid grid{};
-  LewisGrid copy{};
-  std::string text;
-  ASSERT_EQ(LewisStructure(m.text, m.kinds, text, work, grid, copy), 0);
+  LewisFirstStep ammonia("NH`3`");
+  ASSERT_EQ(ammonia.code, 0);
   struct GridCase {
     int cell;
     int value;
@@ -316,28 +305,26 @@ TEST(LewisStructure, DescriptionOfAnyGridIsATextOrAStatus) {
   };
   for (const GridCase& c : cases) {
     SCOPED_TRACE(c.why);
-    LewisGrid moved = grid;
+    LewisGrid moved = ammonia.grid;
     moved[static_cast<std::size_t>(c.cell)] = c.value;
-    LewisWork copyWork = work;
+    LewisWork work = ammonia.work;
+    std::string text;
     SetEngineStatus(kStatusNone);
-    EXPECT_EQ(LewisDescription(m.text, m.kinds, text, copyWork, moved, copy), 2);
+    EXPECT_EQ(LewisDescription(ammonia.formula.text, ammonia.formula.kinds, text, work, moved, ammonia.copy),
+              2);
     EXPECT_EQ(GetEngineStatus(), c.status);
   }
-  LewisWork empty;
+  ammonia.work = LewisWork{};
   SetEngineStatus(kStatusNone);
-  EXPECT_EQ(LewisDescription(m.text, m.kinds, text, empty, grid, copy), 2) << "a record never filled";
+  EXPECT_EQ(ammonia.complete(), 2) << "a record never filled";
   EXPECT_EQ(GetEngineStatus(), kStatusNoLewisStructure);
 }
 
 TEST(LewisStructure, OnlyTheOrbitalDiagramForTwoAtomsWithoutAStructure) {
-  const MarkedText m = MarkupToKinds("C`2`");
-  LewisWork work;
-  LewisGrid grid{};
-  LewisGrid copy{};
-  std::string text;
   SetEngineStatus(kStatusNone);
-  EXPECT_EQ(LewisStructure(m.text, m.kinds, text, work, grid, copy), kLewisOnlyMo);
-  EXPECT_TRUE(text.starts_with("||||||||2;2.0;"));
+  const LewisFirstStep carbon("C`2`");
+  EXPECT_EQ(carbon.code, kLewisOnlyMo);
+  EXPECT_TRUE(carbon.text.starts_with("||||||||2;2.0;"));
   EXPECT_EQ(GetEngineStatus(), kStatusNoLewisStructure) << "the second step's reason stays recorded";
 }
 

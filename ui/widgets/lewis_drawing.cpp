@@ -178,15 +178,15 @@ struct LewisDrawing::Painter {
     for (const LewisDots& d : list) dots(GridCentre(d.cell), d.pairs, d.singles, colour);
   }
 
-  // Parallel lines 4 units apart between two points.
-  void lines(QPointF a, QPointF b, int count, const QColor& colour) {
-    QPointF along = b - a;
+  // Parallel lines 4 units apart between two points (at `scale`).
+  void lines(QPointF a, QPointF b, int count, const QColor& colour, double scale = 1.0) {
+    const QPointF along = b - a;
     const double length = std::hypot(along.x(), along.y());
     if (length <= 0) return;
     const QPointF across(-along.y() / length, along.x() / length);
-    p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(colour, std::max(1.0, 2 * scale), Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < count; ++i) {
-      const QPointF shift = across * (4.0 * i - 2.0 * (count - 1));
+      const QPointF shift = across * ((4.0 * i - 2.0 * (count - 1)) * scale);
       p.drawLine(a + shift, b + shift);
     }
   }
@@ -592,16 +592,7 @@ struct LewisDrawing::Painter {
         count = code == 10 ? 2 : 1;
         break;
     }
-    p.save();
-    QPointF along = b - a;
-    const double length = std::hypot(along.x(), along.y());
-    const QPointF across(-along.y() / length, along.x() / length);
-    p.setPen(QPen(kNormal, std::max(1.0, 2 * scale), Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < count; ++i) {
-      const QPointF shift = across * ((4.0 * i - 2.0 * (count - 1)) * scale);
-      p.drawLine(a + shift, b + shift);
-    }
-    p.restore();
+    lines(a, b, count, kNormal, scale);
   }
 
   void focus() {
