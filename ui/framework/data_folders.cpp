@@ -105,4 +105,13 @@ QString ModuleIconPath(const QString& iconName) {
                          QStringLiteral(".svg"));
 }
 
+QString SpecialMoleculesPath() {
+  return ResolveDataPath(GetDataFolder() + QStringLiteral("Elements/lewis/SpecialMolecules.txt"));
+}
+
+QString BondingPicturePath(const QString& folder, const QString& stem) {
+  return ResolveDataPath(GetInstallDataFolder() + QStringLiteral("pictures/bonding/") + folder + u'/' + stem +
+                         QStringLiteral(".svg"));
+}
+
 }  // namespace tavilor::ui

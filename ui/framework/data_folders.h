@@ -34,5 +34,10 @@ QString FrontPagePath();                          // data folder + guide/front/d
 QString HelpFolder();                             // install data folder + help/
 QString MoleculeListPath();                       // install data folder + molecule/molecules.txt
 QString ModuleIconPath(const QString& iconName);  // install data folder + icons/<name>.svg
+// Data folder + Elements/lewis/SpecialMolecules.txt.
+QString SpecialMoleculesPath();
+// A picture of the bonding views: install data folder +
+// pictures/bonding/<folder>/<stem>.svg (folders "lewis", "mo", "vsepr").
+QString BondingPicturePath(const QString& folder, const QString& stem);
 
 }  // namespace tavilor::ui

@@ -136,23 +136,24 @@ QVariant HtmlView::loadResource(int type, const QUrl& name) {
   return {};  // never fetch from the network
 }
 
-QString HtmlView::printTitle() const {
-  const QString title = documentTitle();
-  return title.isEmpty() ? QString::fromLatin1(kProductName) : title;
+QString HtmlView::printTitle(const QString& title) const {
+  if (!title.isEmpty()) return title;
+  const QString own = documentTitle();
+  return own.isEmpty() ? QString::fromLatin1(kProductName) : own;
 }
 
-void HtmlView::printGuide() {
+void HtmlView::printGuide(const QString& title) {
   if (m_shownPath.isEmpty() && document()->isEmpty()) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(printTitle());
+  printer.setDocName(printTitle(title));
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() == QDialog::Accepted) document()->print(&printer);
 }
 
-void HtmlView::printPreview() {
+void HtmlView::printPreview(const QString& title) {
   if (m_shownPath.isEmpty() && document()->isEmpty()) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(printTitle());
+  printer.setDocName(printTitle(title));
   QPrintPreviewDialog preview(&printer, this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* p) { document()->print(p); });
@@ -201,8 +202,8 @@ void HtmlView::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(tr("Zoom &Out"), this, [this] { zoomOut(1); });
   menu.addSeparator();
   const bool hasPage = !m_shownPath.isEmpty();
-  menu.addAction(tr("Print &Guide..."), this, &HtmlView::printGuide)->setEnabled(hasPage);
-  menu.addAction(tr("Print Pre&view..."), this, &HtmlView::printPreview)->setEnabled(hasPage);
+  menu.addAction(tr("Print &Guide..."), this, [this] { printGuide(); })->setEnabled(hasPage);
+  menu.addAction(tr("Print Pre&view..."), this, [this] { printPreview(); })->setEnabled(hasPage);
   menu.addAction(tr("Save &As..."), this, &HtmlView::saveAs)->setEnabled(hasPage);
   menu.exec(event->globalPos());
 }

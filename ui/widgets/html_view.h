@@ -35,8 +35,9 @@ class HtmlView : public QTextBrowser {
   QStringList pageFolders() const;
 
   // Browser commands on the shown page; each does nothing without a page.
-  void printGuide();
-  void printPreview();
+  // The print title is the page's own title unless `title` is given.
+  void printGuide(const QString& title = {});
+  void printPreview(const QString& title = {});
   void saveAs();
   // Writes the page shown to `target` so that it stands alone: the page's own
   // bytes with its linked stylesheets written in. False when no page is shown
@@ -54,7 +55,7 @@ class HtmlView : public QTextBrowser {
 
  private:
   bool loadFile(const QString& path, const QString& fragment = {});
-  QString printTitle() const;
+  QString printTitle(const QString& title) const;
 
   LinkState m_links;
   QString m_shownPath;
