@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/notation/formula_parser.h"
 #include "engine/notation/marked_text.h"
 
 namespace tavilor {
@@ -20,6 +21,12 @@ inline constexpr std::size_t kMaxSpeciesText = 39;
 inline constexpr int kMaxSideEntries = 64;  // element entries of one side in CheckElements
 inline constexpr std::size_t kMaxEquationText = 255;
 inline constexpr long long kMaxEntryAtoms = 1000000000;  // one entry's count after group multipliers
+
+// Species texts are read as the formula parser reads formulas, with the
+// reader's two old allowances: a count of 0 removes its entry ("H2O0H2" is
+// H4), and a third letter of a symbol replaces the second ("Uuq" is Uq, which
+// the element check then refuses).
+inline constexpr FormulaLeniency kEquationFormulaLeniency{.zeroCounts = true, .thirdLetter = true};
 
 enum SpeciesState : int {
   kStateNone = 0,
