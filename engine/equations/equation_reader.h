@@ -48,7 +48,7 @@ struct EquationWork {
   int reactantCount = 0;
   int rowCount = 0;  // rows of the element matrix, set by the balancer
   int ionic = 0;     // 1 when the text held a superscript (a charge or an electron)
-  std::array<int, kMaxSpecies> coefficient{};
+  std::array<long long, kMaxSpecies> coefficient{};
   std::array<int, kMaxSpecies> entryCount{};
   std::array<std::array<ElementSymbol, kMaxEntries>, kMaxSpecies> symbol{};
   std::array<std::array<long long, kMaxEntries>, kMaxSpecies> atomCount{};
