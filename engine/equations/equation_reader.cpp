@@ -47,12 +47,15 @@ void RemoveBlanks(MarkedText& text) {
 }
 
 // State written after a species: "(g)", "(l)", "(s)" or "(aq", any case.
-// Returns the position of its "(" or npos, and the state.
+// Returns the position of its "(" or npos, and the state. "(S)" inside a
+// formula is a group of sulfur ("Fe((S)2)"): with a capital S it is the
+// state only where it ends the species.
 std::size_t FindState(std::string_view s, int& state) {
   for (std::size_t p = 0; p + 2 < s.size(); ++p) {
     if (s[p] != '(') continue;
     const char a = ToLower(s[p + 1]);
     const char b = ToLower(s[p + 2]);
+    if (s[p + 1] == 'S' && b == ')' && p + 3 < s.size()) continue;
     if (b == ')') {
       if (a == 'g') state = kStateGas;
       if (a == 'l') state = kStateLiquid;

@@ -71,6 +71,8 @@ TEST(EquationReader, AcceptedSyntax) {
        "an adduct other than water, its count of one or two digits"},
       {"Pb`3`(VO`4`)`2`.PbCl`2` = Pb", "Pb3(VO4)2.PbCl2: Pb4 V2 O8 Cl2 = Pb: Pb1", "a salt after the dot"},
       {"CaSO`4`.2H`2`O.2NH`3` = Ca", "CaSO4.2H2O.2NH3: Ca1 S1 O6 H10 N2 = Ca: Ca1", "two dots, two parts"},
+      {"C((S))`2` = C(S)", "C((S))2: C1 S2 = C[3,0]: C1",
+       "(S) inside a formula is sulfur; where it ends the species, the solid state"},
   };
   for (const auto& c : cases) {
     EquationWork w;
