@@ -296,7 +296,10 @@ int ChooseAmongBalances(const ElementMatrix& matrix, const std::vector<Vector>& 
   return 0;
 }
 
-int SolveChecked(const ElementMatrix& matrix, EquationWork& work, BalanceChoice& choice) {
+// `keepUnique`: record a unique balance in the choice too (a choice among
+// several is made in full whether kept or not, so that every entry succeeds
+// or fails alike).
+int SolveChecked(const ElementMatrix& matrix, EquationWork& work, BalanceChoice& choice, bool keepUnique) {
   const int n = matrix.cols;
   const std::vector<Vector> basis = IntegerNullSpace(matrix.rows, matrix.cols, matrix.values);
   if (basis.empty()) return FailWithStatusCode(kStatusInputError);  // only the zero solution
@@ -327,72 +330,36 @@ int SolveChecked(const ElementMatrix& matrix, EquationWork& work, BalanceChoice&
     }
     const std::span<long long> coefficients(work.coefficient.data(), static_cast<std::size_t>(n));
     if (const int code = IntegerCoefficients(x, coefficients); code != 0) return code;
-    choice.independentBalances = 1;
-    choice.reactions.assign(1, Vector(coefficients.begin(), coefficients.end()));
-    choice.multipliers.assign(1, 1);
-    choice.scale = 1;
+    if (keepUnique) {
+      choice.independentBalances = 1;
+      choice.reactions.assign(1, Vector(coefficients.begin(), coefficients.end()));
+      choice.multipliers.assign(1, 1);
+      choice.scale = 1;
+    }
   }
   choice.coefficientSum = 0;
   for (int s = 0; s < n; ++s) choice.coefficientSum = Add(choice.coefficientSum, work.coefficient[s]);
   return 0;
 }
 
-// Atoms of every element and the charge, reactants minus products, with the
-// atoms taken from the record or counted again from the species texts.
-// False when a text cannot be read.
-bool SideDifferences(const EquationWork& work, bool fromTexts,
-                     std::vector<std::pair<ElementSymbol, long long>>& totals, long long& charge) {
-  const int n = work.speciesCount;
-  charge = 0;
-  totals.clear();
-  auto add = [&](const ElementSymbol& symbol, long long atoms) {
-    auto it = std::find_if(totals.begin(), totals.end(), [&](const auto& t) { return t.first == symbol; });
-    if (it == totals.end()) {
-      totals.emplace_back(symbol, atoms);
-    } else {
-      it->second = Add(it->second, atoms);
-    }
-  };
+// True when each species' entries are the atoms its text gives, read as the
+// formula parser reads it (in any order).
+bool EntriesMatchTexts(const EquationWork& work) {
   FormulaCounts counts;
-  for (int s = 0; s < n; ++s) {
-    const long long sign = s < work.reactantCount ? 1 : -1;
-    const long long coefficient = sign * work.coefficient[s];
-    charge = Add(charge, Mul(coefficient, work.charge[s]));
-    if (!fromTexts) {
-      for (int e = 0; e < work.entryCount[s]; ++e)
-        add(work.symbol[s][e], Mul(coefficient, work.atomCount[s][e]));
-    } else if (!work.IsElectron(s)) {
-      if (ReadFormulaCounts(work.speciesText[s], counts, kEquationFormulaLeniency) != FormulaFault::kNone)
-        return false;
-      for (int e = 0; e < counts.size; ++e) {
-        const FormulaCount& c = counts.entries[static_cast<std::size_t>(e)];
-        add(ElementSymbol{c.symbol[0], c.symbol[1], 0}, Mul(coefficient, c.count));
-      }
+  for (int s = 0; s < work.speciesCount; ++s) {
+    if (work.IsElectron(s)) continue;
+    if (ReadFormulaCounts(work.speciesText[s], counts, kEquationFormulaLeniency) != FormulaFault::kNone ||
+        counts.size != work.entryCount[s])
+      return false;
+    for (int k = 0; k < counts.size; ++k) {
+      const FormulaCount& c = counts.entries[static_cast<std::size_t>(k)];
+      const ElementSymbol symbol{c.symbol[0], c.symbol[1], 0};
+      int e = 0;
+      while (e < work.entryCount[s] && !SameSymbol(work.symbol[s][e], symbol)) ++e;
+      if (e == work.entryCount[s] || work.atomCount[s][e] != c.count) return false;
     }
   }
   return true;
-}
-
-int CheckBalanceChecked(const EquationWork& work, bool fromTexts) {
-  const int n = work.speciesCount;
-  const int r = work.reactantCount;
-  if (n < 2 || n > kMaxSpecies || r < 1 || r >= n) return FailWithStatusCode(kStatusUnableToBalance);
-  for (int s = 0; s < n; ++s) {
-    if (work.coefficient[s] <= 0) return FailWithStatusCode(kStatusUnableToBalance);
-  }
-  try {
-    std::vector<std::pair<ElementSymbol, long long>> totals;
-    long long charge = 0;
-    if (!SideDifferences(work, fromTexts, totals, charge) || charge != 0 ||
-        std::any_of(totals.begin(), totals.end(), [](const auto& t) { return t.second != 0; })) {
-      return FailWithStatusCode(kStatusUnableToBalance);
-    }
-    return 0;
-  } catch (const IntegerOverflow&) {
-    return FailWithStatusCode(kStatusUnableToBalance);
-  } catch (const std::bad_alloc&) {
-    return FailWithStatusCode(kStatusUnableToBalance);
-  }
 }
 
 void AppendCharge(int charge, MarkedText& out) {
@@ -466,7 +433,7 @@ void AppendSide(std::string& page, const EquationWork& work, bool left, Factor f
 
 long long AtomsOf(const EquationWork& work, int s, const ElementSymbol& symbol) {
   for (int e = 0; e < work.entryCount[s]; ++e) {
-    if (work.symbol[s][e] == symbol) return work.atomCount[s][e];
+    if (SameSymbol(work.symbol[s][e], symbol)) return work.atomCount[s][e];
   }
   return 0;
 }
@@ -475,7 +442,8 @@ std::vector<ElementSymbol> ElementsInOrder(const EquationWork& work) {
   std::vector<ElementSymbol> elements;
   for (int s = 0; s < work.speciesCount; ++s) {
     for (int e = 0; e < work.entryCount[s]; ++e) {
-      if (std::find(elements.begin(), elements.end(), work.symbol[s][e]) == elements.end())
+      if (std::none_of(elements.begin(), elements.end(),
+                       [&](const ElementSymbol& x) { return SameSymbol(x, work.symbol[s][e]); }))
         elements.push_back(work.symbol[s][e]);
     }
   }
@@ -605,7 +573,8 @@ int BuildElementMatrix(EquationWork& work, ElementMatrix& matrix) {
   std::vector<ElementSymbol> elements;
   for (int s = 0; s < n; ++s) {
     for (int e = 0; e < work.entryCount[s]; ++e) {
-      if (std::find(elements.begin(), elements.end(), work.symbol[s][e]) == elements.end()) {
+      if (std::none_of(elements.begin(), elements.end(),
+                       [&](const ElementSymbol& x) { return SameSymbol(x, work.symbol[s][e]); })) {
         elements.push_back(work.symbol[s][e]);
       }
     }
@@ -624,7 +593,10 @@ int BuildElementMatrix(EquationWork& work, ElementMatrix& matrix) {
   for (int s = 0; s < n; ++s) {
     const long long sign = s < work.reactantCount ? 1 : -1;
     for (int e = 0; e < work.entryCount[s]; ++e) {
-      const auto row = std::find(elements.begin(), elements.end(), work.symbol[s][e]) - elements.begin();
+      const auto row =
+          std::find_if(elements.begin(), elements.end(),
+                       [&](const ElementSymbol& x) { return SameSymbol(x, work.symbol[s][e]); }) -
+          elements.begin();
       matrix.values[static_cast<std::size_t>(row * n + s)] = sign * work.atomCount[s][e];
     }
     if (work.ionic) matrix.values[static_cast<std::size_t>(elementRows * n + s)] = sign * work.charge[s];
@@ -654,8 +626,6 @@ int BuildRedoxRow(EquationWork& work, std::vector<long long>& row) {
 
 int SolveCoefficients(const ElementMatrix& matrix, EquationWork& work, BalanceChoice* wanted) {
   work.coefficient.fill(0);
-  // The choice is made whether or not the caller keeps it, so that every
-  // entry succeeds or fails alike.
   BalanceChoice own;
   BalanceChoice* choice = wanted ? wanted : &own;
   *choice = BalanceChoice{};
@@ -664,7 +634,7 @@ int SolveCoefficients(const ElementMatrix& matrix, EquationWork& work, BalanceCh
   }
   int code = 0;
   try {
-    code = SolveChecked(matrix, work, *choice);
+    code = SolveChecked(matrix, work, *choice, wanted != nullptr);
   } catch (const IntegerOverflow&) {
     code = FailWithStatusCode(kStatusUnableToBalance);
   } catch (const std::bad_alloc&) {
@@ -695,11 +665,44 @@ int IntegerCoefficients(std::span<const Rational> x, std::span<long long> coeffi
 }
 
 int CheckBalance(const EquationWork& work) {
-  return CheckBalanceChecked(work, false);
+  const int n = work.speciesCount;
+  const int r = work.reactantCount;
+  if (n < 2 || n > kMaxSpecies || r < 1 || r >= n) return FailWithStatusCode(kStatusUnableToBalance);
+  for (int s = 0; s < n; ++s) {
+    if (work.coefficient[s] <= 0) return FailWithStatusCode(kStatusUnableToBalance);
+  }
+  try {
+    long long charge = 0;
+    std::vector<std::pair<ElementSymbol, long long>> totals;  // reactants minus products
+    for (int s = 0; s < n; ++s) {
+      const long long sign = s < r ? 1 : -1;
+      charge = Add(charge, sign * Mul(work.coefficient[s], work.charge[s]));
+      for (int e = 0; e < work.entryCount[s]; ++e) {
+        const long long atoms = sign * Mul(work.coefficient[s], work.atomCount[s][e]);
+        auto it = std::find_if(totals.begin(), totals.end(),
+                               [&](const auto& t) { return SameSymbol(t.first, work.symbol[s][e]); });
+        if (it == totals.end()) {
+          totals.emplace_back(work.symbol[s][e], atoms);
+        } else {
+          it->second = Add(it->second, atoms);
+        }
+      }
+    }
+    if (charge != 0) return FailWithStatusCode(kStatusUnableToBalance);
+    for (const auto& t : totals) {
+      if (t.second != 0) return FailWithStatusCode(kStatusUnableToBalance);
+    }
+    return 0;
+  } catch (const IntegerOverflow&) {
+    return FailWithStatusCode(kStatusUnableToBalance);
+  } catch (const std::bad_alloc&) {
+    return FailWithStatusCode(kStatusUnableToBalance);
+  }
 }
 
 int CheckBalanceOfTexts(const EquationWork& work) {
-  return CheckBalanceChecked(work, true);
+  if (const int code = CheckBalance(work); code != 0) return code;
+  return EntriesMatchTexts(work) ? 0 : FailWithStatusCode(kStatusUnableToBalance);
 }
 
 void WriteEquationWith(const EquationWork& work, std::span<const long long> coefficients, MarkedText& out) {
@@ -732,7 +735,6 @@ int ComputeBalance(MarkedText equation, BalanceResult& result) {
     ElementMatrix matrix;
     if (const int code = BuildElementMatrix(work, matrix); code != 0) return code;
     if (const int code = SolveCoefficients(matrix, work, &result.choice); code != 0) return code;
-    if (const int code = CheckBalance(work); code != 0) return code;
     return CheckBalanceOfTexts(work);
   } catch (const std::bad_alloc&) {
     return FailWithStatusCode(kStatusUnableToBalance);
@@ -745,7 +747,6 @@ int ComputeBalance(MarkedText equation, EquationWork& work) {
     ElementMatrix matrix;
     if (const int code = BuildElementMatrix(work, matrix); code != 0) return code;
     if (const int code = SolveCoefficients(matrix, work); code != 0) return code;
-    if (const int code = CheckBalance(work); code != 0) return code;
     return CheckBalanceOfTexts(work);
   } catch (const std::bad_alloc&) {
     return FailWithStatusCode(kStatusUnableToBalance);

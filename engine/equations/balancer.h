@@ -124,9 +124,9 @@ int IntegerCoefficients(std::span<const Rational> x, std::span<long long> coeffi
 // both sides. Returns 0 or 6 after recording the status.
 int CheckBalance(const EquationWork& work);
 
-// The last guard before an equation is shown: CheckBalance with the atoms
-// counted again from each species' text, the way the formula parser reads it,
-// instead of from the record's entries. Returns 0 or 6 after recording the status.
+// The last guard before an equation is shown: CheckBalance, and every
+// species' entries the atoms its text gives when read again the way the
+// formula parser reads it. Returns 0 or 6 after recording the status.
 int CheckBalanceOfTexts(const EquationWork& work);
 
 // The equation with its coefficients as marked text: digits of formulas as

@@ -89,17 +89,10 @@ EngineStatus ReadEntries(std::string_view text, int s, EquationWork& work) {
       return kStatusInputError;
   }
   if (counts.size == 0) return kStatusInputError;  // every count was 0
-  auto& symbols = work.symbol[s];
-  auto& atoms = work.atomCount[s];
-  for (int e = 0; e < kMaxEntries; ++e) {
-    const auto k = static_cast<std::size_t>(e);
-    if (e < counts.size) {
-      symbols[k] = {counts.entries[k].symbol[0], counts.entries[k].symbol[1], 0};
-      atoms[k] = counts.entries[k].count;
-    } else {
-      symbols[k] = {' ', ' ', 0};
-      atoms[k] = 0;
-    }
+  // The entries after these stay as ParseSpecies reset them.
+  for (std::size_t k = 0; k < static_cast<std::size_t>(counts.size); ++k) {
+    work.symbol[s][k] = {counts.entries[k].symbol[0], counts.entries[k].symbol[1], 0};
+    work.atomCount[s][k] = counts.entries[k].count;
   }
   work.entryCount[s] = counts.size;
   return kStatusNone;
@@ -174,12 +167,19 @@ int ParseSpecies(MarkedText& text, EquationWork& work) {
   work.speciesCount = 0;
   work.reactantCount = 0;
   work.rowCount = 0;
+  // One copy of a blank row per species rather than a store per entry: the
+  // reset is most of what reading a short equation costs.
+  static constexpr auto kBlankSymbols = [] {
+    std::array<ElementSymbol, kMaxEntries> row{};
+    for (auto& sym : row) sym = {' ', ' ', 0};
+    return row;
+  }();
   for (int s = 0; s < kMaxSpecies; ++s) {
     work.state[s] = kStateNone;
     work.entryCount[s] = 0;
     work.coefficient[s] = 0;
     work.speciesText[s].clear();
-    for (auto& sym : work.symbol[s]) sym = {' ', ' ', 0};
+    work.symbol[s] = kBlankSymbols;
     work.atomCount[s].fill(0);
   }
 

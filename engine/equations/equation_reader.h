@@ -38,6 +38,11 @@ enum SpeciesState : int {
 
 // Two characters and a terminating zero; the second is a blank for one-letter symbols.
 using ElementSymbol = std::array<char, 3>;
+// Compared character by character: the array's own == calls memcmp, which
+// costs more than the comparison where symbols are looked up in loops.
+constexpr bool SameSymbol(const ElementSymbol& a, const ElementSymbol& b) {
+  return a[0] == b[0] && a[1] == b[1];
+}
 
 // The equation work record. The caller owns it; every engine call fills it
 // again from the equation text. Species 0..reactantCount-1 are reactants, the

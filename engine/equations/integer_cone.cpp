@@ -488,7 +488,10 @@ bool Combine(const Matrix& basis, const IntVector& c, IntVector& x) {
 
 void MakePrimitive(IntVector& v) {
   long long g = 0;
-  for (long long x : v) g = std::gcd(g, Abs(x));
+  for (long long x : v) {
+    g = std::gcd(g, Abs(x));
+    if (g == 1) return;  // the usual case, found early
+  }
   if (g > 1) {
     for (long long& x : v) x /= g;
   }

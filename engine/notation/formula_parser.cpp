@@ -71,13 +71,14 @@ int CheckFormulaChars(std::string_view text, std::span<const int> kinds) {
   return 0;
 }
 
-FormulaFault ReadFormulaCounts(std::string_view f, FormulaCounts& out, FormulaLeniency leniency) {
+namespace {
+
+// Every element occurrence of the formula in order, counts multiplied out.
+FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeniency leniency) {
   using enum FormulaFault;
-  out.size = 0;
   if (f.size() > kMaxFormulaLength) return kTooLong;
   if (f.empty() || !(IsLetter(f[0]) || f[0] == '(' || f[0] == '[')) return kNotAFormula;
 
-  FormulaCounts occ;
   int& n = occ.size;
   struct Group {
     char close;
@@ -160,32 +161,44 @@ FormulaFault ReadFormulaCounts(std::string_view f, FormulaCounts& out, FormulaLe
   if (depth > 0 || n == segmentStart) return kNotAFormula;
   if (!Multiply(occ, segmentStart, n, segmentFactor)) return kCountTooLarge;
 
-  // Merge repeated symbols into their first appearance; with zero counts
-  // allowed, an element left at 0 is not there.
-  for (int k = 0; k < n; ++k) {
-    const FormulaCount& o = occ.entries[static_cast<std::size_t>(k)];
-    FormulaCount* same = nullptr;
-    for (int e = 0; e < out.size; ++e) {
-      FormulaCount& kept = out.entries[static_cast<std::size_t>(e)];
-      if (kept.symbol[0] == o.symbol[0] && kept.symbol[1] == o.symbol[1]) {
-        same = &kept;
-        break;
-      }
-    }
-    if (same) {
-      if (same->count + o.count > kMaxAtomCount) return kCountTooLarge;
-      same->count += o.count;
-    } else {
-      out.entries[static_cast<std::size_t>(out.size++)] = o;
-    }
-  }
-  int kept = 0;
-  for (int e = 0; e < out.size; ++e) {
-    if (out.entries[static_cast<std::size_t>(e)].count > 0)
-      out.entries[static_cast<std::size_t>(kept++)] = out.entries[static_cast<std::size_t>(e)];
-  }
-  out.size = kept;
   return kNone;
+}
+
+}  // namespace
+
+FormulaFault ReadFormulaCounts(std::string_view f, FormulaCounts& out, FormulaLeniency leniency) {
+  out.size = 0;
+  if (const FormulaFault fault = ReadOccurrences(f, out, leniency); fault != FormulaFault::kNone) {
+    out.size = 0;
+    return fault;
+  }
+  // Merge repeated symbols into their first appearance, in place; with zero
+  // counts allowed, an element left at 0 is not there.
+  int kept = 0;
+  for (int k = 0; k < out.size; ++k) {
+    const FormulaCount o = out.entries[static_cast<std::size_t>(k)];
+    int same = 0;
+    while (same < kept && (out.entries[static_cast<std::size_t>(same)].symbol[0] != o.symbol[0] ||
+                           out.entries[static_cast<std::size_t>(same)].symbol[1] != o.symbol[1]))
+      ++same;
+    if (same < kept) {
+      long long& count = out.entries[static_cast<std::size_t>(same)].count;
+      if (count + o.count > kMaxAtomCount) {
+        out.size = 0;
+        return FormulaFault::kCountTooLarge;
+      }
+      count += o.count;
+    } else {
+      out.entries[static_cast<std::size_t>(kept++)] = o;
+    }
+  }
+  int present = 0;
+  for (int e = 0; e < kept; ++e) {
+    if (out.entries[static_cast<std::size_t>(e)].count > 0)
+      out.entries[static_cast<std::size_t>(present++)] = out.entries[static_cast<std::size_t>(e)];
+  }
+  out.size = present;
+  return FormulaFault::kNone;
 }
 
 int ParseFormula(std::string_view f, ParsedFormula& out) {

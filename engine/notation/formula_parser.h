@@ -57,8 +57,8 @@ inline constexpr long long kMaxAtomCount = 1'000'000'000;  // atoms of one eleme
 // appearance, before the element table is consulted. Each caller turns a fault
 // into its own status.
 struct FormulaCount {
-  char symbol[3] = {' ', ' ', 0};  // second character a blank for one-letter symbols
-  long long count = 0;
+  char symbol[3];  // second character a blank for one-letter symbols
+  long long count;
 };
 enum class FormulaFault {
   kNone,
@@ -76,7 +76,7 @@ struct FormulaLeniency {
   bool thirdLetter = false;
 };
 struct FormulaCounts {
-  std::array<FormulaCount, kMaxFormulaElements> entries;
+  std::array<FormulaCount, kMaxFormulaElements> entries;  // the first `size` are read
   int size = 0;
 };
 FormulaFault ReadFormulaCounts(std::string_view formula, FormulaCounts& out, FormulaLeniency leniency = {});
