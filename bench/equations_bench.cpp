@@ -46,30 +46,15 @@ void BM_BalanceTwoFreedoms(benchmark::State& state) {
 }
 BENCHMARK(BM_BalanceTwoFreedoms);
 
-void BM_BalancePermanganatePeroxide(benchmark::State& state) {
-  BalanceMarked(state, "KMnO`4` + H`2`O`2` + H`2`SO`4` = K`2`SO`4` + MnSO`4` + O`2` + H`2`O");
-}
-BENCHMARK(BM_BalancePermanganatePeroxide);
-
-// Three independent balances, six species.
-void BM_BalanceThreeFreedoms(benchmark::State& state) {
-  BalanceMarked(state, "Cu + HNO`3` = Cu(NO`3`)`2` + NO + NO`2` + N`2`O + H`2`O");
-}
-BENCHMARK(BM_BalanceThreeFreedoms);
-
-// Three independent balances, eight species.
-void BM_BalanceThreeFreedoms8(benchmark::State& state) {
-  BalanceMarked(state, "Zn + HNO`3` = Zn(NO`3`)`2` + NO + N`2`O + NH`4`NO`3` + H`2`O");
-}
-BENCHMARK(BM_BalanceThreeFreedoms8);
-
-// Three independent balances, ten species.
-void BM_BalanceThreeFreedoms10(benchmark::State& state) {
-  BalanceMarked(state,
-                "KMnO`4` + H`2`O`2` + H`2`SO`4` + NaCl = K`2`SO`4` + MnSO`4` + O`2` + H`2`O + Na`2`SO`4` + "
-                "Cl`2`");
-}
-BENCHMARK(BM_BalanceThreeFreedoms10);
+BENCHMARK_CAPTURE(BalanceMarked, PermanganatePeroxide,
+                  "KMnO`4` + H`2`O`2` + H`2`SO`4` = K`2`SO`4` + MnSO`4` + O`2` + H`2`O");
+// Three independent balances, with six, eight and ten species.
+BENCHMARK_CAPTURE(BalanceMarked, ThreeBalances6, "Cu + HNO`3` = Cu(NO`3`)`2` + NO + NO`2` + N`2`O + H`2`O");
+BENCHMARK_CAPTURE(BalanceMarked, ThreeBalances8,
+                  "Zn + HNO`3` = Zn(NO`3`)`2` + NO + N`2`O + NH`4`NO`3` + H`2`O");
+BENCHMARK_CAPTURE(BalanceMarked, ThreeBalances10,
+                  "KMnO`4` + H`2`O`2` + H`2`SO`4` + NaCl = K`2`SO`4` + MnSO`4` + O`2` + H`2`O + Na`2`SO`4` + "
+                  "Cl`2`");
 
 // The family and the page of a choice among balances, without the file write.
 void BM_BalancePage(benchmark::State& state) {
