@@ -1,7 +1,6 @@
 #include "engine/equations/balancer.h"
 
 #include <algorithm>
-#include <climits>
 #include <new>
 #include <numeric>
 #include <string>
@@ -143,7 +142,7 @@ std::vector<OxidationClass> BuildClasses(const EquationWork& work) {
       const long long num = x.total / g;
       const long long den = x.atoms / g;
       auto it = std::find_if(classes.begin(), classes.end(), [&](const OxidationClass& c) {
-        return c.symbol == symbol && c.numerator == num && c.denominator == den;
+        return SameSymbol(c.symbol, symbol) && c.numerator == num && c.denominator == den;
       });
       if (it == classes.end()) {
         classes.push_back(OxidationClass{symbol, num, den, Vector(static_cast<std::size_t>(n), 0)});
@@ -542,9 +541,9 @@ void WriteBalancePage(const BalanceResult& result, std::string& page) {
   Append(page, ".</p>\n<p>4. <em>Write the coefficients into the equation.</em></p><p><font color=\"red\">",
          EquationHtml(work, work.coefficient), "</font></p>\n");
 
-  page +=
-      "<p>5. <em>Check: count the atoms of each element, and the charge, on both sides.</em></p>"
-      "<table border=\"1\" cellpadding=\"3\"><tr><th></th><th>Left</th><th>Right</th></tr>\n";
+  Append(page, "<p>5. <em>Check: count the atoms of each element", work.ionic ? ", and the charge," : "",
+         " on both sides.</em></p>"
+         "<table border=\"1\" cellpadding=\"3\"><tr><th></th><th>Left</th><th>Right</th></tr>\n");
   for (const ElementSymbol& symbol : elements) {
     long long left = 0;
     long long right = 0;

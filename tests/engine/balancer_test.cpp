@@ -327,8 +327,8 @@ TEST(Balancer, PageSaysWhyTheAnswerWasChosen) {
         "only the atoms that must change their oxidation number change it",
         "Here O at -2 stays at -2 (20 atoms on each side)", "their sum is 26",
         "That answer is (1) + 5 x (2), divided by 2: a = 2, b = 5, c = 3, d = 1, e = 2, f = 5, g = 8.",
-        "K: a = 2d", "O: 4a + 2b + 4c = 4d + 4e + 2f + g"},
-       {"Charge:"}},
+        "K: a = 2d", "O: 4a + 2b + 4c = 4d + 4e + 2f + g", "<td>O</td><td>30</td><td>30</td>"},
+       {"Charge", "the charge"}},
       {"Cu + HNO`3` = Cu(NO`3`)`2` + NO + NO`2` + H`2`O",
        {"<strong>2 independent balances</strong>",
         "No balance keeps more atoms at their oxidation number than another, so the usual answer is the one "
@@ -337,6 +337,7 @@ TEST(Balancer, PageSaysWhyTheAnswerWasChosen) {
        {"stays at"}},
       {"MnO`4`^-^ + H^+^ + e^-^ = Mn^2+^ + H`2`O",
        {"They fix the ratios of the coefficients", "Charge: -a + b - c = 2d",
+        "count the atoms of each element, and the charge, on both sides",
         "<td>Charge</td><td>2</td><td>2</td>"},
        {"independent balances"}},
   };

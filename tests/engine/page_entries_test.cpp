@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/equations/balancer.h"
 #include "engine/notation/empirical_formula.h"
 #include "engine/notation/marked_text.h"
 #include "engine/notation/molecular_weight.h"
@@ -27,6 +28,14 @@ int EmpiricalFormula(const std::string& page, std::string& result) {
   return CalcEmpiricalFormula("C 40.00%;H 6.71%;O 53.29%;180.16", result, page);
 }
 
+int Balance(const std::string& page, std::string& result) {
+  BalanceResult r;
+  result.clear();
+  const int code = CalcBalance(MarkupToKinds("Cu + HNO`3` = Cu(NO`3`)`2` + NO + NO`2` + H`2`O"), r, page);
+  if (code == 0) result = FormatBalanceResult(r.work);
+  return code;
+}
+
 struct PageEntry {
   const char* name;
   int (*run)(const std::string& pagePath, std::string& result);
@@ -35,6 +44,7 @@ struct PageEntry {
 constexpr PageEntry kPageEntries[] = {
     {"CalcMolecularWeight", MolecularWeight},
     {"CalcEmpiricalFormula", EmpiricalFormula},
+    {"CalcBalance", Balance},
 };
 
 TEST(PageEntries, WriteTheirPage) {
