@@ -94,25 +94,10 @@ FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeni
   std::size_t i = 0;
   while (i < length) {
     const char c = f[i];
-    if (c == '(' || c == '[') {
-      groups[static_cast<std::size_t>(depth++)] = {c == '(' ? ')' : ']', n};
-      pendingGroup = -1;
-      ++i;
-    } else if (c == ')' || c == ']') {
-      if (depth == 0) return kNotAFormula;
-      const Group g = groups[static_cast<std::size_t>(--depth)];
-      if (g.close != c || g.start == n) return kNotAFormula;
-      pendingGroup = g.start;
-      ++i;
-    } else if (IsUpper(c)) {
+    // The commonest characters first.
+    if (IsUpper(c)) {
       if (n == kMaxFormulaElements) return kTooManyElements;
       occ.entries[static_cast<std::size_t>(n++)] = {{c, ' ', 0}, 1};
-      pendingGroup = -1;
-      ++i;
-    } else if (IsLower(c)) {
-      const bool afterSymbol = i > 0 && (leniency.thirdLetter ? IsLetter(f[i - 1]) : IsUpper(f[i - 1]));
-      if (!afterSymbol) return kLowerCase;
-      occ.entries[static_cast<std::size_t>(n - 1)].symbol[1] = c;
       pendingGroup = -1;
       ++i;
     } else if (IsDigit(c)) {
@@ -132,6 +117,22 @@ FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeni
         return kNotAFormula;
       }
       i = j;
+    } else if (IsLower(c)) {
+      const bool afterSymbol = i > 0 && (leniency.thirdLetter ? IsLetter(f[i - 1]) : IsUpper(f[i - 1]));
+      if (!afterSymbol) return kLowerCase;
+      occ.entries[static_cast<std::size_t>(n - 1)].symbol[1] = c;
+      pendingGroup = -1;
+      ++i;
+    } else if (c == '(' || c == '[') {
+      groups[static_cast<std::size_t>(depth++)] = {c == '(' ? ')' : ']', n};
+      pendingGroup = -1;
+      ++i;
+    } else if (c == ')' || c == ']') {
+      if (depth == 0) return kNotAFormula;
+      const Group g = groups[static_cast<std::size_t>(--depth)];
+      if (g.close != c || g.start == n) return kNotAFormula;
+      pendingGroup = g.start;
+      ++i;
     } else if (IsHydrateDot(c)) {
       // A group cannot span the dot, and each side must hold something.
       if (depth > 0 || n == segmentStart) return kNotAFormula;
@@ -159,8 +160,7 @@ FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeni
     }
   }
   if (depth > 0 || n == segmentStart) return kNotAFormula;
-  if (!Multiply(occ, segmentStart, n, segmentFactor)) return kCountTooLarge;
-
+  if (segmentFactor != 1 && !Multiply(occ, segmentStart, n, segmentFactor)) return kCountTooLarge;
   return kNone;
 }
 
