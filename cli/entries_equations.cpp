@@ -19,10 +19,23 @@ std::string Signed(long long value) {
   return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
 }
 
+// Balances the input; with --page the step-by-step page is written too.
+int Balance(Call& call, BalanceResult& result) {
+  return call.pageRequested ? CalcBalance(call.marked, result, call.pagePath)
+                            : ComputeBalance(call.marked, result);
+}
+
 int RunBalanceEquation(Call& call) {
-  EquationWork work;
-  if (const int code = ComputeBalance(call.marked, work); code != 0) return code;
-  call.output = FormatBalanceResult(work);
+  BalanceResult result;
+  if (const int code = Balance(call, result); code != 0) return code;
+  call.output = FormatBalanceResult(result.work);
+  return 0;
+}
+
+int RunBalanceFamily(Call& call) {
+  BalanceResult result;
+  if (const int code = Balance(call, result); code != 0) return code;
+  call.output = FormatBalanceFamily(result);
   return 0;
 }
 
@@ -100,7 +113,11 @@ int RunAssignOxidationNumbers(Call& call) {
 }
 
 const Register kBalance{{"BalanceEquation", "Fe + O`2` = Fe`2`O`3`", "the balanced equation in marked text",
-                         RunBalanceEquation, PageUse::kNone}};
+                         RunBalanceEquation, PageUse::kOnRequest}};
+const Register kBalanceFamily{
+    {"BalanceFamily", "Cu + HNO`3` = Cu(NO`3`)`2` + NO + NO`2` + H`2`O",
+     "the number of independent balances, then one independent balanced reaction a line", RunBalanceFamily,
+     PageUse::kOnRequest}};
 const Register kParse{{"ParseEquation", "Cu + 2Ag^+^ = Cu^2+^ + 2Ag",
                        "each species with its element entries, charge and state", RunParseEquation,
                        PageUse::kNone}};

@@ -1,6 +1,7 @@
 #pragma once
 // The system's one reader of compound formulas, and the molar mass built on it.
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,6 +51,35 @@ inline constexpr int kLowerCaseSymbolCode = 2;
 int ParseFormula(std::string_view formula, ParsedFormula& out);
 
 inline constexpr long long kMaxAtomCount = 1'000'000'000;  // atoms of one element
+
+// The grammar under ParseFormula, shared with the equation reader so that both
+// read a formula alike: symbols with their counts, merged in order of first
+// appearance, before the element table is consulted. Each caller turns a fault
+// into its own status.
+struct FormulaCount {
+  char symbol[3];  // second character a blank for one-letter symbols
+  long long count;
+};
+enum class FormulaFault {
+  kNone,
+  kTooLong,          // more than kMaxFormulaLength characters
+  kNotAFormula,      // a bad start, a bracket, count or dot out of place, a count of 0
+  kCharacter,        // a character outside the formula alphabet
+  kLowerCase,        // a lower-case letter without an upper-case one before it
+  kTooManyElements,  // more than kMaxFormulaElements occurrences
+  kCountTooLarge,    // an element's atoms beyond kMaxAtomCount
+};
+// The equation reader's older reading, kept where it differs: a count of 0
+// removes the entry, and a third letter of a symbol replaces the second.
+struct FormulaLeniency {
+  bool zeroCounts = false;
+  bool thirdLetter = false;
+};
+struct FormulaCounts {
+  std::array<FormulaCount, kMaxFormulaElements> entries;  // the first `size` are read
+  int size = 0;
+};
+FormulaFault ReadFormulaCounts(std::string_view formula, FormulaCounts& out, FormulaLeniency leniency = {});
 
 // HTML of a formula text for a page: digits lowered, except a hydrate
 // coefficient (from the dot to the next letter); the dot shown as a middle dot.
