@@ -20,7 +20,13 @@ struct Occurrence {
   char first;
   char second;
   long long count;
+  std::size_t at;  // where its symbol begins
 };
+
+// A formula failure at character `at`.
+int FailAtChar(EngineStatus status, std::size_t at, int code = 1) {
+  return FailAt(status, {-1, static_cast<int>(at)}, code);
+}
 
 // Multiplies the occurrences [from, to) by `factor`; false when a count would
 // pass kMaxAtomCount (it could otherwise overflow an int further on).
@@ -43,6 +49,14 @@ std::string FormulaTextFromKinds(std::string_view text, std::span<const int> kin
     out.push_back(text[i]);
   }
   return out;
+}
+
+std::size_t PositionInTyped(std::string_view text, std::span<const int> kinds, std::size_t at) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (BaseKindAt(kinds, i) == KIND_SUPERSCRIPT) continue;
+    if (at-- == 0) return i;
+  }
+  return text.size();
 }
 
 std::string FormulaTextFromMarkup(std::string_view marked) {
@@ -70,11 +84,11 @@ int CheckFormulaChars(std::string_view text, std::span<const int> kinds) {
       default:
         break;
     }
-    if (!IsDigit(c)) return Fail(kStatusIllegalFormulaChar);
+    if (!IsDigit(c)) return FailAtChar(kStatusIllegalFormulaChar, i);
     if (kind == KIND_SUBSCRIPT) continue;
     // A normal-size digit is only a hydrate coefficient of up to two digits.
     const bool afterDot = (i >= 1 && IsHydrateDot(text[i - 1])) || (i >= 2 && IsHydrateDot(text[i - 2]));
-    if (!afterDot) return Fail(kStatusIllegalFormulaChar);
+    if (!afterDot) return FailAtChar(kStatusIllegalFormulaChar, i);
   }
   return 0;
 }
@@ -83,13 +97,14 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
   out.elements.clear();
   if (f.size() > kMaxFormulaLength) return Fail(kStatusInputTooLong);
   if (f.empty() || !(IsLetter(f[0]) || f[0] == '(' || f[0] == '['))
-    return Fail(kStatusIllegalFormulaOrNumber);
+    return FailAtChar(kStatusIllegalFormulaOrNumber, 0);
 
   std::array<Occurrence, kMaxFormulaElements> occ;
   int n = 0;
   struct Group {
     char close;
-    int start;  // first occurrence inside the group
+    int start;       // first occurrence inside the group
+    std::size_t at;  // where it opens
   };
   std::array<Group, kMaxFormulaLength> groups;  // one per "(" or "[" at most
   int depth = 0;
@@ -101,22 +116,23 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
   while (i < f.size()) {
     const char c = f[i];
     if (c == '(' || c == '[') {
-      groups[static_cast<std::size_t>(depth++)] = {c == '(' ? ')' : ']', n};
+      groups[static_cast<std::size_t>(depth++)] = {c == '(' ? ')' : ']', n, i};
       pendingGroup = -1;
       ++i;
     } else if (c == ')' || c == ']') {
-      if (depth == 0) return Fail(kStatusIllegalFormulaOrNumber);
+      if (depth == 0) return FailAtChar(kStatusIllegalFormulaOrNumber, i);
       const Group g = groups[static_cast<std::size_t>(--depth)];
-      if (g.close != c || g.start == n) return Fail(kStatusIllegalFormulaOrNumber);
+      if (g.close != c || g.start == n) return FailAtChar(kStatusIllegalFormulaOrNumber, i);
       pendingGroup = g.start;
       ++i;
     } else if (IsUpper(c)) {
-      if (n == kMaxFormulaElements) return Fail(kStatusInputTooLong);
-      occ[static_cast<std::size_t>(n++)] = {c, ' ', 1};
+      if (n == kMaxFormulaElements) return FailAtChar(kStatusInputTooLong, i);
+      occ[static_cast<std::size_t>(n++)] = {c, ' ', 1, i};
       pendingGroup = -1;
       ++i;
     } else if (IsLower(c)) {
-      if (i == 0 || !IsUpper(f[i - 1])) return Fail(kStatusInvalidElementSymbol, kLowerCaseSymbolCode);
+      if (i == 0 || !IsUpper(f[i - 1]))
+        return FailAtChar(kStatusInvalidElementSymbol, i, kLowerCaseSymbolCode);
       occ[static_cast<std::size_t>(n - 1)].second = c;
       pendingGroup = -1;
       ++i;
@@ -125,22 +141,22 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
       std::size_t j = i;
       for (; j < f.size() && IsDigit(f[j]); ++j) {
         value = value * 10 + (f[j] - '0');
-        if (value > kMaxAtomCount) return Fail(kStatusIllegalFormulaOrNumber);
+        if (value > kMaxAtomCount) return FailAtChar(kStatusIllegalFormulaOrNumber, i);
       }
-      if (value == 0) return Fail(kStatusIllegalFormulaOrNumber);
+      if (value == 0) return FailAtChar(kStatusIllegalFormulaOrNumber, i);
       if (pendingGroup >= 0) {
-        if (!Multiply(occ, pendingGroup, n, value)) return Fail(kStatusIllegalFormulaOrNumber);
+        if (!Multiply(occ, pendingGroup, n, value)) return FailAtChar(kStatusIllegalFormulaOrNumber, i);
         pendingGroup = -1;
       } else if (IsLetter(f[i - 1])) {  // i > 0: the formula cannot start with a digit
         occ[static_cast<std::size_t>(n - 1)].count = value;
       } else {
-        return Fail(kStatusIllegalFormulaOrNumber);
+        return FailAtChar(kStatusIllegalFormulaOrNumber, i);
       }
       i = j;
     } else if (IsHydrateDot(c)) {
       // A group cannot span the dot, and each side must hold something.
-      if (depth > 0 || n == segmentStart) return Fail(kStatusIllegalFormulaOrNumber);
-      if (!Multiply(occ, segmentStart, n, segmentFactor)) return Fail(kStatusIllegalFormulaOrNumber);
+      if (depth > 0 || n == segmentStart) return FailAtChar(kStatusIllegalFormulaOrNumber, i);
+      if (!Multiply(occ, segmentStart, n, segmentFactor)) return FailAtChar(kStatusIllegalFormulaOrNumber, i);
       std::size_t j = i + 1;
       while (j < f.size() && f[j] == ' ') ++j;
       long long factor = 0;
@@ -148,10 +164,10 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
       for (; j < f.size() && IsDigit(f[j]); ++j) {
         hasDigits = true;
         factor = factor * 10 + (f[j] - '0');
-        if (factor > kMaxAtomCount) return Fail(kStatusIllegalFormulaOrNumber);
+        if (factor > kMaxAtomCount) return FailAtChar(kStatusIllegalFormulaOrNumber, i);
       }
       if (!hasDigits) factor = 1;  // "CuSO4.H2O" is one water
-      if (factor == 0) return Fail(kStatusIllegalFormulaOrNumber);
+      if (factor == 0) return FailAtChar(kStatusIllegalFormulaOrNumber, i);
       segmentStart = n;
       segmentFactor = factor;
       pendingGroup = -1;
@@ -160,11 +176,13 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
       pendingGroup = -1;
       ++i;
     } else {
-      return Fail(kStatusIllegalFormulaChar);
+      return FailAtChar(kStatusIllegalFormulaChar, i);
     }
   }
-  if (depth > 0 || n == segmentStart) return Fail(kStatusIllegalFormulaOrNumber);
-  if (!Multiply(occ, segmentStart, n, segmentFactor)) return Fail(kStatusIllegalFormulaOrNumber);
+  if (depth > 0)
+    return FailAtChar(kStatusIllegalFormulaOrNumber, groups[static_cast<std::size_t>(depth - 1)].at);
+  if (n == segmentStart || !Multiply(occ, segmentStart, n, segmentFactor))
+    return FailAtChar(kStatusIllegalFormulaOrNumber, f.size());
 
   // Merge repeated symbols into their first appearance.
   for (int k = 0; k < n; ++k) {
@@ -177,7 +195,7 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
       }
     }
     if (same) {
-      if (same->atoms + o.count > kMaxAtomCount) return Fail(kStatusIllegalFormulaOrNumber);
+      if (same->atoms + o.count > kMaxAtomCount) return FailAtChar(kStatusIllegalFormulaOrNumber, o.at);
       same->atoms += static_cast<int>(o.count);
     } else {
       FormulaElement e;
@@ -191,7 +209,15 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
     e.index = FindElement(e.symbol[0], e.symbol[1]);
     if (e.index == kElementNotFound) {
       out.elements.clear();
-      return Fail(kStatusInvalidElementSymbol);
+      std::size_t at = 0;  // where the symbol first stands
+      for (int k = 0; k < n; ++k) {
+        const Occurrence& o = occ[static_cast<std::size_t>(k)];
+        if (o.first == e.symbol[0] && o.second == e.symbol[1]) {
+          at = o.at;
+          break;
+        }
+      }
+      return FailAtChar(kStatusInvalidElementSymbol, at);
     }
   }
   return 0;
