@@ -10,8 +10,8 @@
 namespace tavilor::cli {
 
 struct Call {
-  std::string input;     // the INPUT argument as typed (marked text)
-  MarkedText marked;     // the same as text and kinds, as the formula edit gives it
+  std::string input;     // the INPUT argument as typed
+  MarkedText marked;     // the same as text and kinds, as the formula edit gives it (see ReadInput)
   std::string pagePath;  // --page FILE, or a page in the private temporary folder
   bool pageRequested = false;
   std::string output;  // the result text printed on success
@@ -22,6 +22,9 @@ struct Entry {
   const char* example;      // one-line input example for --list
   const char* description;  // what the entry prints
   int (*run)(Call& call);   // 0, or an engine code with the engine status recorded
+  // Which fields of INPUT hold a formula or an equation that may be typed
+  // plainly ("H2O;36g"): one letter per field, as ReadInput reads them.
+  const char* fields = "";
 };
 
 std::vector<Entry>& Registry();
