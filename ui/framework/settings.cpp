@@ -13,6 +13,12 @@ QString Key(const QString& section, const QString& name) {
   return section + u'/' + name;
 }
 
+const QString kViewSection = QStringLiteral("View");
+const QString kAutomaticScripts = QStringLiteral("Automatic Subscripts");
+
+// The switch as last read or set; -1 before the first read.
+int g_automaticScripts = -1;
+
 int Write(const QString& section, const QString& name, const QVariant& value) {
   QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kProductName));
   if (!settings.isWritable()) return 0;
@@ -44,6 +50,16 @@ int WriteSettingString(const QString& section, const QString& name, const QStrin
 
 int WriteSettingNumber(const QString& section, const QString& name, qint32 number) {
   return Write(section, name, number);
+}
+
+bool AutomaticScripts() {
+  if (g_automaticScripts < 0) g_automaticScripts = ReadSettingNumber(kViewSection, kAutomaticScripts, 1) != 0;
+  return g_automaticScripts != 0;
+}
+
+void SetAutomaticScripts(bool on) {
+  g_automaticScripts = on ? 1 : 0;
+  WriteSettingNumber(kViewSection, kAutomaticScripts, on ? 1 : 0);
 }
 
 }  // namespace tavilor::ui
