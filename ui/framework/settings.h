@@ -19,4 +19,11 @@ int WriteSettingNumber(const QString& section, const QString& name, qint32 numbe
 bool AutomaticScripts();
 void SetAutomaticScripts(bool on);
 
+// How far the page views are zoomed, in steps of one point over the
+// desktop's font size (0 by default, within -kPageZoomLimit to
+// +kPageZoomLimit); kept in the store and cached like the switch above.
+inline constexpr int kPageZoomLimit = 20;
+int PageZoom();
+void SetPageZoom(int steps);
+
 }  // namespace tavilor::ui
