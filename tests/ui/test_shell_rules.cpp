@@ -269,8 +269,16 @@ class ShellRulesTest : public QObject {
     QCOMPARE(o.screenshotFile, QStringLiteral("/tmp/x.png"));
     QCOMPARE(o.module, QStringLiteral("Mole Weight"));
     QVERIFY(o.error.isEmpty());
+    QVERIFY(!o.windowSize.isValid());
     o = ParseStartOptions({"tavilor", "--screenshot"});
     QVERIFY(!o.error.isEmpty());
+    o = ParseStartOptions({"tavilor", "--size", "800x600", "--module", "Formula"});
+    QCOMPARE(o.windowSize, QSize(800, 600));
+    QCOMPARE(o.module, QStringLiteral("Formula"));
+    for (const char* bad : {"800", "800x", "x600", "0x600", "800x600x2", "wide"}) {
+      QVERIFY2(!ParseStartOptions({"tavilor", "--size", bad}).error.isEmpty(), bad);
+    }
+    QVERIFY(!ParseStartOptions({"tavilor", "--size"}).error.isEmpty());
   }
 
  private:
