@@ -36,6 +36,7 @@ fuzz: deps
 
 screenshots: release
 	@tools/screenshots.sh build/release/app/tavilor docs/screenshots
+	@tools/screenshots.sh build/release/app/tavilor docs/screenshots 800x600 1600x1000
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
