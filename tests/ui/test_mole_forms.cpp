@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -18,6 +20,7 @@
 #include "message_box_probe.h"
 #include "ui/forms/formula_form.h"
 #include "ui/forms/mole_weight_form.h"
+#include "ui/framework/settings.h"
 #include "ui/widgets/formula_edit.h"
 #include "ui/widgets/html_view.h"
 
@@ -45,6 +48,13 @@ class MoleFormsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The View menu's switch is kept in the settings store: a private one here.
+  void initTestCase() {
+    QVERIFY(m_settingsDir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+  }
+
   void init() {
     m_frame = new MainWindow;
     m_frame->show();
@@ -233,6 +243,27 @@ class MoleFormsTest : public QObject {
     QCOMPARE(form->faultText(), seen.text);
   }
 
+  // View > Automatic Subscripts switches the rule for every formula edit,
+  // and the choice is kept.
+  void automaticSubscriptsSwitch() {
+    QAction* automatic = m_frame->command(QStringLiteral("actionAutomaticScripts"));
+    QVERIFY(automatic && automatic->isCheckable() && automatic->isChecked());
+    FormulaEdit* formula = m_weight->formulaEdit();
+    formula->setFocus();
+    automatic->trigger();
+    QVERIFY(!tavilor::ui::AutomaticScripts());
+    QCOMPARE(
+        tavilor::ui::ReadSettingNumber(QStringLiteral("View"), QStringLiteral("Automatic Subscripts"), -1),
+        0);
+    QTest::keyClicks(formula, QStringLiteral("H2O"));
+    QCOMPARE(formula->markup(), QStringLiteral("H2O"));
+    automatic->trigger();
+    QVERIFY(tavilor::ui::AutomaticScripts());
+    formula->clear();
+    QTest::keyClicks(formula, QStringLiteral("H2O"));
+    QCOMPARE(formula->markup(), QStringLiteral("H`2`O"));
+  }
+
   // At 800 x 600 the page view keeps a third of the height and the
   // empirical-formula list six rows; a wide window widens the page, not the
   // fields.
@@ -262,6 +293,7 @@ class MoleFormsTest : public QObject {
   }
 
  private:
+  QTemporaryDir m_settingsDir;
   MainWindow* m_frame = nullptr;
   MoleWeightForm* m_weight = nullptr;
 };
