@@ -25,6 +25,7 @@ test: debug
 
 bench: release
 	@build/release/bench/tavilor_bench
+	@build/release/bench/tavilor_ui_bench
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null

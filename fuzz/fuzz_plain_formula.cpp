@@ -3,24 +3,16 @@
 // changes nothing.
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "engine/notation/marked_text.h"
 #include "engine/notation/plain_formula.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
 using namespace tavilor;
-
-void Check(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-  }
-}
 
 void CheckConversion(std::string_view input, const MarkedText& converted) {
   Check(converted.text.size() == converted.kinds.size(), "one kind per character");
