@@ -46,7 +46,8 @@ bool ClosedBeforeBlank(std::string_view typed, std::size_t from) {
 }  // namespace
 
 int AutomaticKind(std::string_view text, std::span<const int> kinds, char c) {
-  if (text.empty()) return KIND_NORMAL;
+  const bool sign = c == '+' || c == '-';
+  if (text.empty() || (!sign && !IsDigit(c))) return KIND_NORMAL;
   const std::size_t last = text.size() - 1;
   const char before = text[last];
   const int kind = KindAt(kinds, last);
@@ -55,7 +56,7 @@ int AutomaticKind(std::string_view text, std::span<const int> kinds, char c) {
     if (kind != KIND_NORMAL) return KIND_NORMAL;
     return before == ')' || before == ']' || EndsWithSymbol(text, kinds) ? KIND_SUBSCRIPT : KIND_NORMAL;
   }
-  if (c == '+' || c == '-') {
+  if (sign) {
     if (kind == KIND_SUPERSCRIPT) return IsChargeCharacter(before) ? KIND_SUPERSCRIPT : KIND_NORMAL;
     if (kind == KIND_SUBSCRIPT) return IsDigit(before) ? KIND_SUPERSCRIPT : KIND_NORMAL;
     return before == ')' || before == ']' || EndsWithSymbol(text, kinds) || EndsWithElectron(text, kinds)
@@ -67,9 +68,11 @@ int AutomaticKind(std::string_view text, std::span<const int> kinds, char c) {
 
 MarkedText PlainFormulaToKinds(std::string_view typed) {
   enum class State { kNormal, kSubscript, kRaised, kCharge };  // kRaised: a caret pair
+  // Written in place and cut to length at the end: the markers drop out.
   MarkedText out;
-  out.text.reserve(typed.size());
-  out.kinds.reserve(typed.size());
+  out.text.resize(typed.size());
+  out.kinds.resize(typed.size());
+  std::size_t n = 0;
   State state = State::kNormal;
   constexpr std::size_t kNoSign = std::string_view::npos;
   std::size_t sign = kNoSign;  // a one-charge sign from the rule, while it is the last character
@@ -90,25 +93,30 @@ MarkedText PlainFormulaToKinds(std::string_view typed) {
       continue;
     }
     if (state == State::kCharge && !IsChargeCharacter(c)) state = State::kNormal;
+    int kind = KIND_NORMAL;
     switch (state) {
       case State::kSubscript:
-        out.push_back(c, KIND_SUBSCRIPT);
+        kind = KIND_SUBSCRIPT;
         sign = kNoSign;
         break;
       case State::kRaised:
       case State::kCharge:
-        out.push_back(c, KIND_SUPERSCRIPT);
+        kind = KIND_SUPERSCRIPT;
         sign = kNoSign;
         break;
-      case State::kNormal: {
+      case State::kNormal:
         if (sign != kNoSign && SignTurnsSeparator(c)) out.kinds[sign] = KIND_NORMAL;
-        const int kind = AutomaticKind(out.text, out.kinds, c);
-        sign = kind == KIND_SUPERSCRIPT ? out.size() : kNoSign;
-        out.push_back(c, kind);
+        kind =
+            AutomaticKind(std::string_view(out.text.data(), n), std::span<const int>(out.kinds.data(), n), c);
+        sign = kind == KIND_SUPERSCRIPT ? n : kNoSign;
         break;
-      }
     }
+    out.text[n] = c;
+    out.kinds[n] = kind;
+    ++n;
   }
+  out.text.resize(n);
+  out.kinds.resize(n);
   return out;
 }
 
