@@ -1,5 +1,7 @@
 // The calculator frame every module form stands on, exercised through a
 // small form with a formula edit, an amount field and a stand-in engine.
+#include <memory>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -7,14 +9,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "engine/pages/engine_status.h"
 #include "engine/pages/temp_folder.h"
 #include "message_box_probe.h"
+#include "private_settings.h"
 #include "ui/framework/calculator_form.h"
 #include "ui/framework/data_folders.h"
 #include "ui/framework/settings.h"
@@ -90,11 +91,7 @@ class FormFrameworkTest : public QObject {
 
  private slots:
   // The View menu's switch is kept in the settings store: a private one here.
-  void initTestCase() {
-    QVERIFY(m_settingsDir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-  }
+  void initTestCase() { m_settings = std::make_unique<PrivateSettings>(); }
   void cleanupTestCase() { tavilor::ui::SetAutomaticScripts(true); }
 
   void init() {
@@ -309,7 +306,7 @@ class FormFrameworkTest : public QObject {
   }
 
  private:
-  QTemporaryDir m_settingsDir;
+  std::unique_ptr<PrivateSettings> m_settings;
   TestForm* m_form = nullptr;
 };
 

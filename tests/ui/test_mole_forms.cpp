@@ -1,6 +1,8 @@
 // The mole-weight and empirical-formula forms as a student uses them: type,
 // calculate, read the outputs; bad input shows the engine message and leaves
 // the outputs alone; a visit to another module keeps everything.
+#include <memory>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -8,9 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -18,6 +18,7 @@
 #include "app/main_view.h"
 #include "app/main_window.h"
 #include "message_box_probe.h"
+#include "private_settings.h"
 #include "ui/forms/formula_form.h"
 #include "ui/forms/mole_weight_form.h"
 #include "ui/framework/settings.h"
@@ -49,11 +50,7 @@ class MoleFormsTest : public QObject {
 
  private slots:
   // The View menu's switch is kept in the settings store: a private one here.
-  void initTestCase() {
-    QVERIFY(m_settingsDir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-  }
+  void initTestCase() { m_settings = std::make_unique<PrivateSettings>(); }
 
   void init() {
     m_frame = new MainWindow;
@@ -293,7 +290,7 @@ class MoleFormsTest : public QObject {
   }
 
  private:
-  QTemporaryDir m_settingsDir;
+  std::unique_ptr<PrivateSettings> m_settings;
   MainWindow* m_frame = nullptr;
   MoleWeightForm* m_weight = nullptr;
 };

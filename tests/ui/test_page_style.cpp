@@ -1,16 +1,18 @@
 // The guide and help pages take their look from one linked stylesheet: the
 // view must apply it on screen (and so in print, which lays out the same
 // document), and a page saved elsewhere must carry it along.
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QWheelEvent>
 #include <QtTest>
 
+#include "private_settings.h"
 #include "test_files.h"
 #include "ui/framework/data_folders.h"
 #include "ui/framework/settings.h"
@@ -43,11 +45,7 @@ class PageStyleTest : public QObject {
 
  private slots:
   // The zoom is kept in the settings store: a private one here.
-  void initTestCase() {
-    QVERIFY(m_settingsDir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-  }
+  void initTestCase() { m_settings = std::make_unique<PrivateSettings>(); }
 
   // The text a page is mostly written in shows at the desktop's font size,
   // whatever size the page asks for it; the rest keeps its proportion.
@@ -214,7 +212,7 @@ class PageStyleTest : public QObject {
   }
 
  private:
-  QTemporaryDir m_settingsDir;
+  std::unique_ptr<PrivateSettings> m_settings;
 };
 
 QTEST_MAIN(PageStyleTest)

@@ -1,8 +1,9 @@
 // The shell's rules that need no window: chapter links, entity mending, file
 // and topic names, the catalogue, folders, settings and start options.
+#include <memory>
+
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -10,6 +11,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/module_catalogue.h"
+#include "private_settings.h"
 #include "ui/framework/data_folders.h"
 #include "ui/framework/settings.h"
 #include "ui/widgets/link_check.h"
@@ -24,11 +26,7 @@ class ShellRulesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QVERIFY(m_settingsDir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-  }
+  void initTestCase() { m_settings = std::make_unique<PrivateSettings>(); }
 
   void linkCheck_data() {
     QTest::addColumn<QString>("url");
@@ -282,7 +280,7 @@ class ShellRulesTest : public QObject {
   }
 
  private:
-  QTemporaryDir m_settingsDir;
+  std::unique_ptr<PrivateSettings> m_settings;
 };
 
 QTEST_MAIN(ShellRulesTest)
