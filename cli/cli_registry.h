@@ -15,6 +15,10 @@ struct Call {
   std::string pagePath;  // --page FILE, or a page in the private temporary folder
   bool pageRequested = false;
   std::string output;  // the result text printed on success
+
+  // The input as marked text once its formula and equation fields are read,
+  // for entries that take marked text ("CO2" typed reaches them as "CO`2`").
+  std::string Markup() const { return KindsToMarkup(marked); }
 };
 
 struct Entry {
