@@ -59,6 +59,15 @@ std::size_t PositionInTyped(std::string_view text, std::span<const int> kinds, s
   return text.size();
 }
 
+int PlaceFormulaFault(int code, int field, std::string_view text, std::span<const int> kinds) {
+  FaultPlace place = GetFaultPlace();
+  place.field = field;
+  if (place.position >= 0)
+    place.position = static_cast<int>(PositionInTyped(text, kinds, static_cast<std::size_t>(place.position)));
+  SetFaultPlace(place);
+  return code;
+}
+
 std::string FormulaTextFromMarkup(std::string_view marked) {
   const MarkedText m = MarkupToKinds(marked);
   return FormulaTextFromKinds(m.text, m.kinds);

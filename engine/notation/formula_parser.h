@@ -33,6 +33,10 @@ std::string FormulaTextFromMarkup(std::string_view marked);
 // Where the character `at` of FormulaTextFromKinds(text, kinds) stands in
 // `text` (text.size() past its end): a failure's place as typed.
 std::size_t PositionInTyped(std::string_view text, std::span<const int> kinds, std::size_t at);
+// For an entry whose formula field `field` failed to parse from
+// FormulaTextFromKinds(text, kinds): names the field and moves the
+// character to where it stands in `text`. Returns `code`.
+int PlaceFormulaFault(int code, int field, std::string_view text, std::span<const int> kinds);
 
 // Parses a formula text (no markers). Returns 0, or a non-zero code after
 // recording the status: 21 not a formula start, 1 unknown symbol or a

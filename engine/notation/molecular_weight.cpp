@@ -99,15 +99,8 @@ int ComputeMolecularWeight(std::string_view formulaAndAmount, std::span<const in
   }
   out.formula = FormulaTextFromKinds(formulaPart, kinds);
   ParsedFormula parsed;
-  if (const int code = ParseFormula(out.formula, parsed)) {
-    FaultPlace place = GetFaultPlace();
-    place.field = kFormulaField;
-    if (place.position >= 0)
-      place.position =
-          static_cast<int>(PositionInTyped(formulaPart, kinds, static_cast<std::size_t>(place.position)));
-    SetFaultPlace(place);
-    return code;
-  }
+  if (const int code = ParseFormula(out.formula, parsed))
+    return PlaceFormulaFault(code, kFormulaField, formulaPart, kinds);
 
   int decimals = 10;
   out.rows.reserve(parsed.elements.size());
