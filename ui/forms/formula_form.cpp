@@ -36,7 +36,8 @@ FormulaForm::FormulaForm(const ModuleRecord& module, QWidget* parent)
   m_list->setEditTriggers(QAbstractItemView::AllEditTriggers);
   // The first six rows stay in sight, however small the window.
   m_list->setMinimumHeight(m_list->horizontalHeader()->sizeHint().height() +
-                           kInitialRows * m_list->verticalHeader()->defaultSectionSize() + 2 * m_list->frameWidth());
+                           kInitialRows * m_list->verticalHeader()->defaultSectionSize() +
+                           2 * m_list->frameWidth());
   inputSide->addWidget(m_list, 1);
 
   auto* rowButtons = new QHBoxLayout;

@@ -267,21 +267,6 @@ bool CalculatorForm::inputsReady() const {
 
 void CalculatorForm::setInputFields(const QList<QWidget*>& fields) {
   m_inputFields = fields;
-  // Editing the marked field takes the mark and the message away.
-  for (QWidget* field : fields) {
-    auto edited = [this, field] {
-      if (m_faultFrame->field() == field) clearFault();
-    };
-    if (auto* formula = qobject_cast<FormulaEdit*>(field)) {
-      connect(formula, &FormulaEdit::contentChanged, this, edited);
-    } else if (auto* line = qobject_cast<QLineEdit*>(field)) {
-      connect(line, &QLineEdit::textEdited, this, edited);
-    } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
-      connect(combo, &QComboBox::currentIndexChanged, this, edited);
-    } else if (auto* view = qobject_cast<QAbstractItemView*>(field); view && view->model()) {
-      connect(view->model(), &QAbstractItemModel::dataChanged, this, edited);
-    }
-  }
 }
 
 QWidget* CalculatorForm::faultField(const tavilor::FaultPlace& place) {
@@ -342,12 +327,24 @@ void CalculatorForm::showFormMessage(const QString& text, QWidget* field) {
 }
 
 void CalculatorForm::showFault(const QString& text, QWidget* field, int position) {
+  clearFault();  // one failure at a time
   m_faultLabel->setText(text);
   QPalette pal = m_faultLabel->palette();
   pal.setColor(QPalette::WindowText, FaultColor(palette()));
   m_faultLabel->setPalette(pal);
   m_faultBox->show();
   m_faultFrame->setField(field);
+  // Editing the marked field takes the mark and the message away.
+  const auto edited = [this] { clearFault(); };
+  if (auto* formula = qobject_cast<FormulaEdit*>(field)) {
+    m_fieldEdited = connect(formula, &FormulaEdit::contentChanged, this, edited);
+  } else if (auto* line = qobject_cast<QLineEdit*>(field)) {
+    m_fieldEdited = connect(line, &QLineEdit::textEdited, this, edited);
+  } else if (auto* combo = qobject_cast<QComboBox*>(field)) {
+    m_fieldEdited = connect(combo, &QComboBox::currentIndexChanged, this, edited);
+  } else if (auto* view = qobject_cast<QAbstractItemView*>(field); view && view->model()) {
+    m_fieldEdited = connect(view->model(), &QAbstractItemModel::dataChanged, this, edited);
+  }
   if (m_initialised) fitSplitter();  // room for the message
   if (field) {
     field->setAccessibleDescription(text);
@@ -365,6 +362,7 @@ void CalculatorForm::showFault(const QString& text, QWidget* field, int position
 }
 
 void CalculatorForm::clearFault() {
+  disconnect(m_fieldEdited);
   if (QWidget* field = m_faultFrame->field()) field->setAccessibleDescription({});
   m_faultFrame->setField(nullptr);
   m_faultLabel->clear();

@@ -155,6 +155,7 @@ class CalculatorForm : public ModulePage {
   FaultFrame* m_faultFrame = nullptr;
   HtmlView* m_page = nullptr;
   QList<QWidget*> m_inputFields;
+  QMetaObject::Connection m_fieldEdited;  // the marked field's edits clear the mark
   bool m_initialised = false;
   bool m_splitChosen = false;  // the user moved the splitter
 };
