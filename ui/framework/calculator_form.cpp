@@ -394,10 +394,12 @@ void CalculatorForm::orderTabs() {
 // The form keeps the height it needs; the page view gets the rest, and at
 // least a third of the window.
 void CalculatorForm::fitSplitter() {
-  const int total = m_splitter->height();
-  if (total <= 0 || m_splitChosen) return;
-  // Fields a form added since the last layout pass must count.
+  if (m_splitChosen) return;
+  // Fields a form added since the last layout pass must count; the pass may
+  // resize this form (and fit it) on the way, so the height is read after it.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const int total = m_splitter->height();
+  if (total <= 0) return;
   const int wanted = m_upper->widget()->sizeHint().height() + 2 * m_upper->frameWidth();
   const int pageAtLeast = std::max(window()->height() / 3, m_page->minimumSizeHint().height());
   const int upper = std::max(std::min(wanted, total - pageAtLeast - m_splitter->handleWidth()), 0);
