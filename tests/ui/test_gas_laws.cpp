@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -376,6 +377,27 @@ class GasLawsTest : public QObject {
     QCOMPARE(form->unitList(5)->currentText(), QStringLiteral("C"));
     QCOMPARE(form->resultField(4)->markup(), QStringLiteral("1.56"));
     QCOMPARE(form->pageView()->shownPath(), page);
+  }
+
+  // A tab's form, first shown in a small window (as at a start with
+  // --module), keeps the height it needs and the page view a third of the
+  // window.
+  void tabFitsASmallWindow() {
+    MainWindow frame;
+    QVERIFY(frame.mainView()->selectModuleByName(QStringLiteral("Gas Laws"),
+                                                 QStringLiteral("Ideal Gas with MW")));
+    frame.resize(800, 600);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    auto* tabs = qobject_cast<TabbedModule*>(frame.mainView()->currentPage());
+    QVERIFY(tabs);
+    auto* form = qobject_cast<GasLawForm*>(tabs->currentSubPage());
+    QVERIFY(form);
+    QTRY_VERIFY(form->isVisible());
+    QTRY_VERIFY(form->pageView()->height() >= frame.height() / 3);
+    auto* upper = qobject_cast<QAbstractScrollArea*>(form->upperPart());
+    QVERIFY(upper);
+    QTRY_VERIFY(!upper->verticalScrollBar()->isVisible());
   }
 
  private:
