@@ -103,13 +103,14 @@ int RunAssignOxidationNumbers(Call& call) {
   return 0;
 }
 
-const Register kBalance{
-    {"BalanceEquation", "Fe + O2 = Fe2O3", "the balanced equation in marked text", RunBalanceEquation, "E"}};
+const Register kBalance{{"BalanceEquation", "Fe + O2 = Fe2O3", "the balanced equation in marked text",
+                         RunBalanceEquation, PageUse::kNone, "E"}};
 const Register kParse{{"ParseEquation", "Cu + 2Ag+ = Cu^2+ + 2Ag",
-                       "each species with its element entries, charge and state", RunParseEquation, "E"}};
+                       "each species with its element entries, charge and state", RunParseEquation,
+                       PageUse::kNone, "E"}};
 const Register kOxidation{{"AssignOxidationNumbers", "Cr2O7;2-",
                            "the oxidation number of each element of formula;charge",
-                           RunAssignOxidationNumbers, "F"}};
+                           RunAssignOxidationNumbers, PageUse::kNone, "F"}};
 
 }  // namespace
 }  // namespace tavilor::cli

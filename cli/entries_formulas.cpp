@@ -51,17 +51,18 @@ const Register kMolecularWeight{
     {"CalcMolecularWeight", "H2O;36g",
      "molecular weight; per element atoms,symbol,weight,percentage; then mass;moles;molecules of the amount "
      "(unit g, m for moles, none for molecules)",
-     RunCalcMolecularWeight, "F"}};
+     RunCalcMolecularWeight, PageUse::kAlways, "F"}};
 const Register kEmpiricalFormula{
     {"CalcEmpiricalFormula", "C 40.00%;H 6.71%;O 53.29%;180.16",
      "empirical formula;its weight; then molecular formula;molecular weight when the last field is one "
      "(rows in %, g or m)",
-     RunCalcEmpiricalFormula}};
+     RunCalcEmpiricalFormula, PageUse::kAlways}};
 const Register kParseFormula{{"ParseFormula", "[Cu(NH3)4]SO4",
                               "element entries of a formula: symbol,atoms,atomic number;", RunParseFormula,
-                              "F"}};
+                              PageUse::kNone, "F"}};
 const Register kFormulaWeight{{"FormulaWeight", "Ca3(PO4)2",
-                               "molar mass printed with the smallest mass decimals", RunFormulaWeight, "F"}};
+                               "molar mass printed with the smallest mass decimals", RunFormulaWeight,
+                               PageUse::kNone, "F"}};
 
 }  // namespace
 }  // namespace tavilor::cli

@@ -1,5 +1,4 @@
 // A key press in the formula edit control, handled and painted: under 2 ms.
-// Runs on the offscreen platform unless another one is set.
 
 #include <benchmark/benchmark.h>
 
@@ -37,12 +36,3 @@ void BM_FormulaEditKeyPressAndPaint(benchmark::State& state) {
 BENCHMARK(BM_FormulaEditKeyPressAndPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -94,7 +94,8 @@ TEST(CalcMolecularWeight, EveryFailureHasItsStatus) {
       {"H`2`O;1+5g", 1, 40, "sign inside the number"},
       {"H`2`O;36x", 2, 12, "unknown unit letter"},
       {"H`2`O;-5g", 3, 22, "negative amount"},
-      {"H`2`O;1e300m", 3, 9, "molecules beyond the range of numbers"},
+      {"H`2`O;1e300m", 3, kStatusOutOfRange, "molecules beyond the range of numbers"},
+      {"H`2`O;1e-323g", 3, kStatusMoleculeCountOutOfRange, "moles below the smallest number"},
       {"H2O;36g", 1, 11, "digits typed without subscripts"},
       {"H`2`O#", 1, 11, "character outside the formula alphabet"},
       {";36g", 1, 21, "no formula"},
@@ -128,7 +129,7 @@ TEST(CalcMolecularWeight, FailuresArePlacedAsTyped) {
       {"H`2`O;5 0x g", kStatusIllegalAmountChar, {1, 3}, "blanks of the amount counted"},
       {"H`2`O; 1.2.3g", kStatusIllegalNumber, {1, 4}, "the second point"},
       {"H`2`O;-5g", kStatusAmountNotPositive, {1, 0}, "the sign"},
-      {"H`2`O;1e300m", kStatusMoleculeCountOutOfRange, {1, -1}, "the whole amount"},
+      {"H`2`O;1e300m", kStatusOutOfRange, {1, -1}, "the whole amount"},
       {std::string(256, 'H'), kStatusInputTooLong, {0, -1}, "the whole formula"},
   };
   ExpectPlaces(cases, [](const std::string& input) {
