@@ -20,43 +20,12 @@
 
 namespace tavilor::ui {
 
-using tavilor::KIND_NORMAL;
 using tavilor::MarkedText;
 
 namespace {
 
 const QString kDefaultPressure = QStringLiteral("1.00");
 const QString kDefaultTemperature = QStringLiteral("298.15");
-
-// The species of a balanced equation as the rows show them: the text cut at
-// "=" and at every "+" of normal size, each piece without its coefficient.
-std::vector<std::string> SpeciesOf(const MarkedText& balanced) {
-  std::vector<std::string> species;
-  MarkedText piece;
-  const auto flush = [&] {
-    std::size_t from = 0;
-    while (from < piece.size() &&
-           (piece.text[from] == ' ' || (piece.text[from] >= '0' && piece.text[from] <= '9')))
-      ++from;
-    std::size_t to = piece.size();
-    while (to > from && piece.text[to - 1] == ' ') --to;
-    MarkedText trimmed;
-    for (std::size_t i = from; i < to; ++i) trimmed.push_back(piece.text[i], piece.kinds[i]);
-    species.push_back(tavilor::KindsToMarkup(trimmed));
-    piece.clear();
-  };
-  for (std::size_t i = 0; i < balanced.size(); ++i) {
-    const char c = balanced.text[i];
-    const int kind = tavilor::BaseKindAt(balanced.kinds, i);
-    if (c == '=' || (c == '+' && kind == KIND_NORMAL)) {
-      flush();
-    } else {
-      piece.push_back(c, kind);
-    }
-  }
-  flush();
-  return species;
-}
 
 }  // namespace
 
@@ -156,10 +125,10 @@ void GasStoichiometryForm::balance() {
   m_equation->setContent(balanced);
   const QSignalBlocker quiet(m_list);
   m_list->setRowCount(0);
-  for (const std::string& species : SpeciesOf(balanced)) {
+  for (const MarkedText& species : tavilor::SplitEquationSpecies(balanced)) {
     const int row = m_list->rowCount();
     m_list->insertRow(row);
-    auto* molecule = new QTableWidgetItem(QString::fromStdString(species));
+    auto* molecule = new QTableWidgetItem(QString::fromStdString(tavilor::KindsToMarkup(species)));
     molecule->setFlags(Qt::ItemIsEnabled);
     m_list->setItem(row, kMolecule, molecule);
     for (int c = kMass; c <= kVolume; ++c) m_list->setItem(row, c, new QTableWidgetItem);

@@ -1,0 +1,37 @@
+#pragma once
+// What the thermochemistry forms share: a list of rows whose cells are
+// marked text (substances with subscripts and charges, equations), and the
+// answer row under it.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QGridLayout;
+class QLabel;
+class QTableWidget;
+class QWidget;
+
+namespace tavilor::ui {
+
+class FormulaEdit;
+
+// A list with the given column titles and widths (the last column takes the
+// room left), its cells drawn as marked text, one row selected at a time.
+QTableWidget* MakeMarkedTable(const QStringList& titles, const QVector<int>& widths, QWidget* parent);
+
+// A cell that shows marked text and cannot be edited.
+void SetFixedCell(QTableWidget* table, int row, int column, const QString& marked);
+// An empty cell the user types into.
+void SetValueCell(QTableWidget* table, int row, int column, const QString& text = {});
+// The trimmed text of a cell, empty when it has none.
+QString CellText(const QTableWidget* table, int row, int column);
+// Whether every cell of `column` from `firstColumn` on holds text.
+bool EveryCellFilled(const QTableWidget* table, int firstColumn);
+// Selects the cell and makes it current, for a failure that points at it.
+QWidget* MarkCell(QTableWidget* table, int row, int column);
+
+// In `grid` at `row`: the label in column 0, the answer (red) in column 1.
+FormulaEdit* AddAnswerRow(QGridLayout* grid, int row, const QString& labelHtml, QWidget* parent);
+
+}  // namespace tavilor::ui
