@@ -1,12 +1,12 @@
 #include "ui/forms/gas_stoichiometry_form.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,7 +84,7 @@ GasStoichiometryForm::GasStoichiometryForm(const ModuleRecord& module, const Mod
   column->addWidget(values, 1);
 
   attachFormulaEdit(m_equation);
-  m_equation->installEventFilter(this);  // Enter balances instead of calculating
+  RunOnEnter(m_equation, [this] { balance(); });
   connect(m_balance, &QPushButton::clicked, this, [this] { balance(); });
   connect(m_clearData, &QPushButton::clicked, this, [this] { clearData(); });
   connect(m_list, &QTableWidget::itemChanged, this, [this] { valuesChanged(); });
@@ -93,17 +93,6 @@ GasStoichiometryForm::GasStoichiometryForm(const ModuleRecord& module, const Mod
     connect(edit, &QLineEdit::returnPressed, this, [this] { calculate(); });
   }
   setFocusProxy(m_equation);
-}
-
-bool GasStoichiometryForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_equation && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      balance();
-      return true;
-    }
-  }
-  return CalculatorTab::eventFilter(watched, event);
 }
 
 void GasStoichiometryForm::forwardEnableRequest(bool nonEmpty) {

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,7 +104,7 @@ ReactionThermoForm::ReactionThermoForm(ThermoQuantity quantity, const ModuleReco
   grid->setColumnStretch(1, 1);
 
   attachFormulaEdit(m_equation);
-  m_equation->installEventFilter(this);  // Enter balances instead of calculating
+  RunOnEnter(m_equation, [this] { balance(); });
   connect(m_balance, &QPushButton::clicked, this, [this] { balance(); });
   connect(m_clearData, &QPushButton::clicked, this, [this] { clearData(); });
   connect(m_list, &QTableWidget::itemChanged, this, [this] { updateCalculateEnabled(); });
@@ -113,17 +112,6 @@ ReactionThermoForm::ReactionThermoForm(ThermoQuantity quantity, const ModuleReco
   if (m_temperature) fields.append(m_temperature);
   setInputFields(fields);
   setFocusProxy(m_equation);
-}
-
-bool ReactionThermoForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_equation && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      balance();
-      return true;
-    }
-  }
-  return CalculatorTab::eventFilter(watched, event);
 }
 
 ThermoQuantity ReactionThermoForm::quantity() const {
@@ -199,8 +187,7 @@ void ReactionThermoForm::setValueColumns(int count) {
   const QSignalBlocker quiet(m_list);
   m_list->setColumnCount(count + 1);
   m_list->setHorizontalHeaderLabels(ColumnTitles(q));
-  const QVector<int> widths = ColumnWidths(q);
-  for (int c = 0; c < widths.size(); ++c) m_list->setColumnWidth(c, widths[c]);
+  SetColumnWidths(m_list, ColumnWidths(q));
   for (int row = 0; row < m_list->rowCount(); ++row)
     for (int c = 1; c <= count; ++c)
       if (!m_list->item(row, c)) SetValueCell(m_list, row, c);

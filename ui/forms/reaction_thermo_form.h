@@ -53,7 +53,6 @@ class ReactionThermoForm : public CalculatorTab {
   void showOutputs() override;
   bool inputsReady() const override;
   QWidget* faultField(const tavilor::FaultPlace& place) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int valueColumns() const;

@@ -1,5 +1,7 @@
 #include "ui/forms/thermo_tables.h"
 
+#include <algorithm>
+
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -15,7 +17,7 @@ namespace tavilor::ui {
 QTableWidget* MakeMarkedTable(const QStringList& titles, const QVector<int>& widths, QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(titles.size()), parent);
   table->setHorizontalHeaderLabels(titles);
-  for (int c = 0; c < widths.size() && c < table->columnCount(); ++c) table->setColumnWidth(c, widths[c]);
+  SetColumnWidths(table, widths);
   table->horizontalHeader()->setStretchLastSection(true);
   table->verticalHeader()->setVisible(false);
   table->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -26,6 +28,11 @@ QTableWidget* MakeMarkedTable(const QStringList& titles, const QVector<int>& wid
   table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() +
                           4 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
   return table;
+}
+
+void SetColumnWidths(QTableWidget* table, const QVector<int>& widths) {
+  for (int c = 0; c < widths.size() && c < table->columnCount(); ++c)
+    table->setColumnWidth(c, std::max(widths[c], table->horizontalHeader()->sectionSizeHint(c)));
 }
 
 void SetFixedCell(QTableWidget* table, int row, int column, const QString& marked) {

@@ -20,6 +20,9 @@ class FormulaEdit;
 // room left), its cells drawn as marked text, one row selected at a time.
 QTableWidget* MakeMarkedTable(const QStringList& titles, const QVector<int>& widths, QWidget* parent);
 
+// The given widths, or a title's when it needs more (large fonts, other languages).
+void SetColumnWidths(QTableWidget* table, const QVector<int>& widths);
+
 // A cell that shows marked text and cannot be edited.
 void SetFixedCell(QTableWidget* table, int row, int column, const QString& marked);
 // An empty cell the user types into.

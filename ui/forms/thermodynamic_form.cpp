@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -20,6 +21,8 @@ ThermodynamicForm::ThermodynamicForm(const ModuleRecord& module, const ModuleRec
   m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_list->setAlternatingRowColors(true);
+  // A long list: rows as tight as the subscripts allow.
+  m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 8);
   auto* copy = new QAction(tr("&Copy"), m_list);
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WidgetShortcut);
