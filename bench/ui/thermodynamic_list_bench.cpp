@@ -10,8 +10,12 @@ using tavilor::ui::ModuleRecord;
 using tavilor::ui::ThermodynamicForm;
 
 void BM_ThermodynamicListFill(benchmark::State& state) {
-  const ModuleRecord module{12, QStringLiteral("Thermochemistry"), 100, QStringLiteral("CThermochemistry")};
-  const ModuleRecord tab{4, QStringLiteral("Thermodynamic"), 100, QStringLiteral("CThermodynamic")};
+  ModuleRecord module;
+  module.name = QStringLiteral("Thermochemistry");
+  module.viewClass = QStringLiteral("CThermochemistry");
+  ModuleRecord tab;
+  tab.name = QStringLiteral("Thermodynamic");
+  tab.viewClass = QStringLiteral("CThermodynamic");
   for (auto _ : state) {
     ThermodynamicForm form(module, tab);
     form.fill();
