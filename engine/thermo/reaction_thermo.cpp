@@ -215,7 +215,7 @@ void WriteReactionThermoPage(const ReactionThermoResult& r, std::string& page) {
              "</td> </font></tr>\n");
     Append(page, "</table>\n");
     Append(page,
-           "<p>To calulate the free energy in the reaction, &#916H&deg; and S&deg; were calculated first: "
+           "<p>To calculate the free energy in the reaction, &#916H&deg; and S&deg; were calculated first: "
            "</p>\n",
            "<p>&#916H&deg; = [");
     AppendSum(page, r, false, "] - [");

@@ -125,6 +125,11 @@ TEST(ReactionThermo, PageShowsTheSums) {
   EXPECT_NE(energy.find("<td width=\"140\">NH<sub>3</sub>(g)</td> <td width=\"105\">-46.1</td> <td "
                         "width=\"105\">192.5</td>"),
             std::string::npos);
+  EXPECT_NE(
+      energy.find(
+          "<p>To calculate the free energy in the reaction, &#916H&deg; and S&deg; were calculated first: "
+          "</p>"),
+      std::string::npos);
   EXPECT_NE(energy.find("(<font color=\"red\">192.5</font>) *   2] -[(<font color=\"red\">191.6</font>)"),
             std::string::npos);
   EXPECT_NE(energy.find("<p>&#916G&deg; = -92.2 - 298 x (-198.7)/1000 = <font color=\"red\">-33.0</font> "
