@@ -12,7 +12,7 @@
 namespace tavilor::ui {
 
 HessLawForm::HessLawForm(const ModuleRecord& module, const ModuleRecord& subPage, QWidget* parent)
-    : CalculatorTab(module, subPage, parent) {
+    : AnswerTab(module, subPage, parent) {
   auto* grid = new QGridLayout(formArea());
   grid->setContentsMargins(0, 0, 0, 0);
   m_target = MakeFormulaInput(formArea());
@@ -35,7 +35,7 @@ HessLawForm::HessLawForm(const ModuleRecord& module, const ModuleRecord& subPage
   m_list = MakeMarkedTable({tr("Reactions"), tr("Delta H (kJ)")}, {267, 73}, formArea());
   grid->addWidget(m_list, 4, 0, 1, 2);
   grid->addWidget(m_deleteRow, 4, 2, Qt::AlignTop);
-  m_answer = AddAnswerRow(grid, 5, tr("Delta H<sup>o</sup>:"), formArea());
+  addAnswerRow(grid, 5, tr("Delta H<sup>o</sup>:"));
   grid->setColumnStretch(1, 1);
 
   attachFormulaEdit(m_target);
@@ -105,14 +105,6 @@ int HessLawForm::callEngine(const std::string& pagePath) {
   if (const int code = tavilor::CalcHessLaw(engineInput(), result, pagePath)) return code;
   m_result = std::move(result);
   return 0;
-}
-
-void HessLawForm::showOutputs() {
-  ShowResult(m_answer, m_result.resultText);
-}
-
-void HessLawForm::clearOutputs() {
-  m_answer->clear();
 }
 
 QWidget* HessLawForm::faultField(const tavilor::FaultPlace& place) {

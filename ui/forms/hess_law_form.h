@@ -4,14 +4,14 @@
 // reactions add up to the target and its enthalpy change.
 
 #include "engine/thermo/hess_law.h"
-#include "ui/framework/calculator_form.h"
+#include "ui/forms/thermo_tables.h"
 
 class QPushButton;
 class QTableWidget;
 
 namespace tavilor::ui {
 
-class HessLawForm final : public CalculatorTab {
+class HessLawForm final : public AnswerTab {
   Q_OBJECT
 
  public:
@@ -20,7 +20,6 @@ class HessLawForm final : public CalculatorTab {
   HessLawForm(const ModuleRecord& module, const ModuleRecord& subPage, QWidget* parent = nullptr);
 
   void resetInputs() override;
-  void clearOutputs() override;
 
   // "&Add Row": the second field's equation becomes a new row; the field empties.
   void addRow();
@@ -32,13 +31,12 @@ class HessLawForm final : public CalculatorTab {
   QPushButton* addRowButton() const { return m_addRow; }
   QPushButton* deleteRowButton() const { return m_deleteRow; }
   QTableWidget* reactionList() const { return m_list; }
-  FormulaEdit* answerField() const { return m_answer; }
   // What Calculate sends: the target, then "|" equation ";" enthalpy per row.
   tavilor::MarkedText engineInput() const;
 
  protected:
   int callEngine(const std::string& pagePath) override;
-  void showOutputs() override;
+  std::string answerText() const override { return m_result.resultText; }
   bool inputsReady() const override;
   QWidget* faultField(const tavilor::FaultPlace& place) override;
 
@@ -50,7 +48,6 @@ class HessLawForm final : public CalculatorTab {
   QPushButton* m_addRow = nullptr;
   QPushButton* m_deleteRow = nullptr;
   QTableWidget* m_list = nullptr;
-  FormulaEdit* m_answer = nullptr;
   tavilor::HessResult m_result;
 };
 

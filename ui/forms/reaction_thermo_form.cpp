@@ -57,7 +57,7 @@ QString AnswerLabel(ThermoQuantity q) {
 
 ReactionThermoForm::ReactionThermoForm(ThermoQuantity quantity, const ModuleRecord& module,
                                        const ModuleRecord& subPage, QWidget* parent)
-    : CalculatorTab(module, subPage, parent), m_quantity(quantity) {
+    : AnswerTab(module, subPage, parent), m_quantity(quantity) {
   auto* grid = new QGridLayout(formArea());
   grid->setContentsMargins(0, 0, 0, 0);
   m_equation = MakeFormulaInput(formArea());
@@ -99,7 +99,7 @@ ReactionThermoForm::ReactionThermoForm(ThermoQuantity quantity, const ModuleReco
 
   m_list = MakeMarkedTable(ColumnTitles(quantity), ColumnWidths(quantity), formArea());
   grid->addWidget(m_list, row++, 0, 1, 3);
-  m_answer = AddAnswerRow(grid, row, AnswerLabel(quantity), formArea());
+  addAnswerRow(grid, row, AnswerLabel(quantity));
   grid->addWidget(m_clearData, row, 2);
   grid->setColumnStretch(1, 1);
 
@@ -228,14 +228,6 @@ int ReactionThermoForm::callEngine(const std::string& pagePath) {
     return code;
   m_result = std::move(result);
   return 0;
-}
-
-void ReactionThermoForm::showOutputs() {
-  ShowResult(m_answer, m_result.answerText);
-}
-
-void ReactionThermoForm::clearOutputs() {
-  m_answer->clear();
 }
 
 QWidget* ReactionThermoForm::faultField(const tavilor::FaultPlace& place) {

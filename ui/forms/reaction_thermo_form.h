@@ -5,7 +5,7 @@
 // temperature) and Calculate the change of the reaction.
 
 #include "engine/thermo/reaction_thermo.h"
-#include "ui/framework/calculator_form.h"
+#include "ui/forms/thermo_tables.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,7 +15,7 @@ class QTableWidget;
 
 namespace tavilor::ui {
 
-class ReactionThermoForm : public CalculatorTab {
+class ReactionThermoForm : public AnswerTab {
   Q_OBJECT
 
  public:
@@ -23,7 +23,6 @@ class ReactionThermoForm : public CalculatorTab {
                      const ModuleRecord& subPage, QWidget* parent = nullptr);
 
   void resetInputs() override;
-  void clearOutputs() override;
   void forwardEnableRequest(bool nonEmpty) override;
 
   // "&Balance": the balanced equation into the field and one row per substance.
@@ -43,14 +42,13 @@ class ReactionThermoForm : public CalculatorTab {
   QLineEdit* temperatureEdit() const { return m_temperature; }
   QRadioButton* fromFreeEnergyButton() const { return m_fromFreeEnergy; }
   QRadioButton* fromEnthalpyButton() const { return m_fromEnthalpy; }
-  FormulaEdit* answerField() const { return m_answer; }
   // The data text Calculate sends: the values column by column, each followed
   // by ";", then the temperature when there are two columns.
   std::string engineData() const;
 
  protected:
   int callEngine(const std::string& pagePath) override;
-  void showOutputs() override;
+  std::string answerText() const override { return m_result.answerText; }
   bool inputsReady() const override;
   QWidget* faultField(const tavilor::FaultPlace& place) override;
 
@@ -68,7 +66,6 @@ class ReactionThermoForm : public CalculatorTab {
   QRadioButton* m_fromEnthalpy = nullptr;
   QLabel* m_temperatureLabel = nullptr;
   QLineEdit* m_temperature = nullptr;
-  FormulaEdit* m_answer = nullptr;
   tavilor::ReactionThermoResult m_result;
   bool m_balanced = false;
   bool m_showingBalanced = false;  // the field is being given the balanced equation

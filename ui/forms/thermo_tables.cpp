@@ -65,14 +65,21 @@ QWidget* MarkCell(QTableWidget* table, int row, int column) {
   return table;
 }
 
-FormulaEdit* AddAnswerRow(QGridLayout* grid, int row, const QString& labelHtml, QWidget* parent) {
-  auto* label = new QLabel(labelHtml, parent);
+void AnswerTab::addAnswerRow(QGridLayout* grid, int row, const QString& labelHtml) {
+  auto* label = new QLabel(labelHtml, formArea());
   label->setTextFormat(Qt::RichText);
-  FormulaEdit* answer = MakeAnswerField(parent);
-  label->setBuddy(answer);
+  m_answer = MakeAnswerField(formArea());
+  label->setBuddy(m_answer);
   grid->addWidget(label, row, 0);
-  grid->addWidget(answer, row, 1);
-  return answer;
+  grid->addWidget(m_answer, row, 1);
+}
+
+void AnswerTab::clearOutputs() {
+  m_answer->clear();
+}
+
+void AnswerTab::showOutputs() {
+  ShowResult(m_answer, answerText());
 }
 
 }  // namespace tavilor::ui

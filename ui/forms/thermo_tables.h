@@ -3,9 +3,13 @@
 // marked text (substances with subscripts and charges, equations), and the
 // answer row under it.
 
+#include <string>
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include "ui/framework/calculator_form.h"
 
 class QGridLayout;
 class QLabel;
@@ -34,7 +38,25 @@ bool EveryCellFilled(const QTableWidget* table, int firstColumn);
 // Selects the cell and makes it current, for a failure that points at it.
 QWidget* MarkCell(QTableWidget* table, int row, int column);
 
-// In `grid` at `row`: the label in column 0, the answer (red) in column 1.
-FormulaEdit* AddAnswerRow(QGridLayout* grid, int row, const QString& labelHtml, QWidget* parent);
+// A thermochemistry tab with one answer, shown in red beside its label.
+class AnswerTab : public CalculatorTab {
+  Q_OBJECT
+
+ public:
+  using CalculatorTab::CalculatorTab;
+
+  void clearOutputs() override;
+  FormulaEdit* answerField() const { return m_answer; }
+
+ protected:
+  // In `grid` at `row`: the label in column 0, the answer in column 1.
+  void addAnswerRow(QGridLayout* grid, int row, const QString& labelHtml);
+  // The answer of the last successful calculation, as marked text.
+  virtual std::string answerText() const = 0;
+  void showOutputs() override;
+
+ private:
+  FormulaEdit* m_answer = nullptr;
+};
 
 }  // namespace tavilor::ui
