@@ -344,6 +344,16 @@ int ReadNumberPart(std::string_view field, double& value, std::string* unit) {
   return 0;
 }
 
+int ReadWholeNumber(std::string_view text, int low, int high, int& value) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec == std::errc::invalid_argument || end != text.data() + text.size())
+    return Fail(kStatusIllegalNumber);
+  if (ec == std::errc::result_out_of_range || value < low || value > high) return Fail(kStatusOutOfRange);
+  return 0;
+}
+
 int CountSigFigs(std::string_view text) {
   std::string compact;
   Scan scan;
