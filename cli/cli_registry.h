@@ -19,7 +19,7 @@ struct Call {
 
 struct Entry {
   const char* name;
-  const char* example;      // one-line input example for --list
+  const char* example;      // one-line input example for --list; empty: the entry takes no input
   const char* description;  // what the entry prints
   int (*run)(Call& call);   // 0, or an engine code with the engine status recorded
 };
