@@ -5,7 +5,13 @@
 #include <QHash>
 
 #include "ui/forms/formula_form.h"
+#include "ui/forms/logarithms_form.h"
 #include "ui/forms/mole_weight_form.h"
+#include "ui/forms/physical_constants_form.h"
+#include "ui/forms/quadratic_form.h"
+#include "ui/forms/scientific_notation_form.h"
+#include "ui/forms/significant_figures_form.h"
+#include "ui/forms/unit_conversion_form.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
 
@@ -40,7 +46,14 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
 
 // The built tab forms, by the sub-page table's page class.
 const QHash<QString, SubPageMaker>& SubPageViews() {
-  static const QHash<QString, SubPageMaker> views = {};
+  static const QHash<QString, SubPageMaker> views = {
+      {QStringLiteral("CSignificant"), MakeSubPage<ui::SignificantFiguresForm>()},
+      {QStringLiteral("CExponentPage"), MakeSubPage<ui::ScientificNotationForm>()},
+      {QStringLiteral("CLogarithmsPage"), MakeSubPage<ui::LogarithmsForm>()},
+      {QStringLiteral("CQuadraticPage"), MakeSubPage<ui::QuadraticForm>()},
+      {QStringLiteral("CUnitConvertion"), MakeSubPage<ui::UnitConversionForm>()},
+      {QStringLiteral("CPhysicalPage"), MakeSubPage<ui::PhysicalConstantsForm>()},
+  };
   return views;
 }
 
