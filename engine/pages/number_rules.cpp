@@ -597,8 +597,17 @@ int ToDisplayForm(std::string_view text, std::string& out) {
   const int figures = CountSigFigs(text);
   const double magnitude = std::fabs(x);
   if (magnitude >= 0.01 && magnitude < 100) return ExpandExponent(text, out);
-  const auto [mantissa, power] = NormalizeExponent(x);
+  auto [mantissa, power] = NormalizeExponent(x);
   std::string display = FormatSigFigs(mantissa, figures);
+  // NormalizeExponent counts 0.0999999999 as 0.1; when the figures keep those
+  // nines, the mantissa goes back below 10 (not "0.9999999999x10^-1^").
+  double rounded = 0;
+  if (mantissa != 0 && std::fabs(mantissa) < 1 && ReadNumber(display, rounded) == 0 &&
+      std::fabs(rounded) < 1) {
+    mantissa *= 10;
+    --power;
+    display = FormatSigFigs(mantissa, figures);
+  }
   if (power != 0) {
     display += "x10^";
     display += std::to_string(power);
