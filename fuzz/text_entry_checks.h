@@ -1,0 +1,53 @@
+#pragma once
+// Checks shared by the fuzz targets of entries with the text signature
+// entry(input, result): a failure names one of the expected statuses and
+// leaves no result; a success leaves one.
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/pages/engine_status.h"
+
+namespace tavilor::fuzz {
+
+inline void Require(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "property failed: %s\n", what);
+    std::abort();
+  }
+}
+
+// Runs the entry; returns its code after checking the contract.
+template <class Entry>
+int RunTextEntry(Entry entry, std::string_view input, std::string& result,
+                 std::initializer_list<int> statuses) {
+  SetEngineStatus(kStatusNone);
+  result = "stale";
+  const int code = entry(input, result);
+  if (code != 0) {
+    bool expected = false;
+    for (int status : statuses) expected = expected || GetEngineStatus() == status;
+    Require(expected, "a failure records one of the entry's statuses");
+    Require(result.empty(), "a failure leaves no result");
+  } else {
+    Require(!result.empty(), "a success leaves a result");
+  }
+  return code;
+}
+
+// A display text's mantissa: the number before "x10", which must lie in [1, 10).
+inline void RequireNormalMantissa(std::string_view display) {
+  const std::size_t power = display.find("x10");
+  if (power == std::string_view::npos) return;
+  double mantissa = 0;
+  const auto [end, ec] = std::from_chars(display.data(), display.data() + power, mantissa);
+  Require(ec == std::errc(), "the mantissa is a number");
+  Require(std::fabs(mantissa) >= 1 && std::fabs(mantissa) < 10, "the mantissa lies in [1, 10)");
+}
+
+}  // namespace tavilor::fuzz
