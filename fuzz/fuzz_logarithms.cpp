@@ -16,16 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::string result;
   for (auto entry : {CommonLog, NaturalLog}) {
-    if (RunTextEntry(entry, input, result,
-                     {kStatusLetterInNumber, kStatusFractionalPower, kStatusIllegalNumber, kStatusOutOfRange,
-                      kStatusInputTooLong, kStatusNumberNotAboveZero}) == 0) {
+    if (RunTextEntry(entry, input, result, kStatusNumberNotAboveZero) == 0) {
       double value = 0;
       Require(result.size() > kNumberTextLimit || ReadNumber(result, value) == 0, "a logarithm reads back");
     }
   }
-  if (RunTextEntry(LogOfProduct, input, result,
-                   {kStatusLetterInNumber, kStatusFractionalPower, kStatusIllegalNumber, kStatusOutOfRange,
-                    kStatusInputTooLong, kStatusNumberNotAboveZero}) == 0) {
+  if (RunTextEntry(LogOfProduct, input, result, kStatusNumberNotAboveZero) == 0) {
     int fields = 1;
     for (char c : result) fields += c == ';';
     Require(fields == 5, "a;b;log a;log b;result");

@@ -13,9 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tavilor::fuzz;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::string result;
-  if (RunTextEntry(SolveQuadratic, input, result,
-                   {kStatusLetterInNumber, kStatusFractionalPower, kStatusIllegalNumber, kStatusOutOfRange,
-                    kStatusInputTooLong}) == 0) {
+  if (RunTextEntry(SolveQuadratic, input, result) == 0) {
     int fields = 1;
     for (char c : result) fields += c == ';';
     Require(fields == 3, "D;X1;X2");

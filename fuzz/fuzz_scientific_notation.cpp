@@ -16,21 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::string result;
   for (auto entry : {SciAdd, SciSubtract}) {
-    if (RunTextEntry(entry, input, result,
-                     {kStatusLetterInNumber, kStatusFractionalPower, kStatusIllegalNumber, kStatusOutOfRange,
-                      kStatusInputTooLong}) == 0)
-      RequireNormalMantissa(result);
+    if (RunTextEntry(entry, input, result) == 0) RequireNormalMantissa(result);
   }
   for (auto entry : {SciMultiply, SciDivide}) {
-    if (RunTextEntry(entry, input, result,
-                     {kStatusLetterInNumber, kStatusFractionalPower, kStatusIllegalNumber, kStatusOutOfRange,
-                      kStatusInputTooLong, kStatusDividedByZero}) == 0)
-      RequireNormalMantissa(result);
+    if (RunTextEntry(entry, input, result, kStatusDividedByZero) == 0) RequireNormalMantissa(result);
   }
   for (auto entry : {ToScientificNotation, FromScientificNotation}) {
-    RunTextEntry(entry, input, result,
-                 {kStatusLetterInNumber, kStatusFractionalPower, kStatusIllegalNumber, kStatusOutOfRange,
-                  kStatusInputTooLong});
+    RunTextEntry(entry, input, result);
   }
   return 0;
 }

@@ -16,14 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::string result;
   for (auto entry : {SigAdd, SigSubtract, SigRoundOff}) {
-    RunTextEntry(entry, input, result,
-                 {kStatusLetterInNumber, kStatusFractionalPower, kStatusIllegalNumber, kStatusOutOfRange,
-                  kStatusInputTooLong});
+    RunTextEntry(entry, input, result);
   }
   for (auto entry : {SigMultiply, SigDivide}) {
-    if (RunTextEntry(entry, input, result,
-                     {kStatusLetterInNumber, kStatusFractionalPower, kStatusIllegalNumber, kStatusOutOfRange,
-                      kStatusInputTooLong, kStatusDividedByZero}) == 0) {
+    if (RunTextEntry(entry, input, result, kStatusDividedByZero) == 0) {
       const std::size_t split = result.rfind(';');
       Require(split != std::string::npos && split + 1 < result.size(), "answer;count");
       RequireNormalMantissa(std::string_view(result).substr(0, split));

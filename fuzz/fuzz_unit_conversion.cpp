@@ -20,9 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto convert = [category](std::string_view text, std::string& out) {
     return ConvertUnits(category, text, out);
   };
-  if (RunTextEntry(convert, request, result,
-                   {kStatusFractionalPower, kStatusIllegalNumber, kStatusOutOfRange, kStatusInputTooLong,
-                    kStatusNotPositiveNumber}) == 0) {
+  if (RunTextEntry(convert, request, result, kStatusNotPositiveNumber) == 0) {
     int slots = 0;
     for (char c : result) slots += c == ';';
     Require(slots == static_cast<int>(UnitCategories()[category].units.size()), "a slot per unit");

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,16 +21,20 @@ inline void Require(bool condition, const char* what) {
   }
 }
 
-// Runs the entry; returns its code after checking the contract.
+// Runs the entry; returns its code after checking the contract: a failure
+// records one of the number readers' statuses (a letter, the syntax, the
+// range, the length) or the entry's own `extra` one.
 template <class Entry>
-int RunTextEntry(Entry entry, std::string_view input, std::string& result,
-                 std::initializer_list<int> statuses) {
+int RunTextEntry(Entry entry, std::string_view input, std::string& result, int extra = kStatusNone) {
   SetEngineStatus(kStatusNone);
   result = "stale";
   const int code = entry(input, result);
   if (code != 0) {
-    bool expected = false;
-    for (int status : statuses) expected = expected || GetEngineStatus() == status;
+    const int status = GetEngineStatus();
+    bool expected = status != kStatusNone && status == extra;
+    for (int reader : {kStatusLetterInNumber, kStatusFractionalPower, kStatusIllegalNumber, kStatusOutOfRange,
+                       kStatusInputTooLong})
+      expected = expected || status == reader;
     Require(expected, "a failure records one of the entry's statuses");
     Require(result.empty(), "a failure leaves no result");
   } else {

@@ -22,6 +22,7 @@
 #include "app/main_view.h"
 #include "app/main_window.h"
 #include "message_box_probe.h"
+#include "test_files.h"
 #include "ui/forms/list_options.h"
 #include "ui/forms/logarithms_form.h"
 #include "ui/forms/physical_constants_form.h"
@@ -73,8 +74,7 @@ class MathReviewTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(m_settingsDir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+    UseSettingsFolder(m_settingsDir.path());
   }
 
   void init() {
@@ -87,52 +87,34 @@ class MathReviewTest : public QObject {
 
   // Every row answers its guide page's example.
   void guideExamples() {
-    auto* sig = open<SignificantFiguresForm>(QStringLiteral("Significant Figures"));
-    QVERIFY(sig);
     const struct {
+      const char* tab;
       int row;
       QStringList boxes;
       QStringList results;
-    } sigRows[] = {
-        {SignificantFiguresForm::kGetRow, {"0.00120"}, {"3"}},
-        {SignificantFiguresForm::kRoundRow, {"3.14159", "3"}, {"3.14"}},
-        {SignificantFiguresForm::kAddRow, {"12.52", "1.1"}, {"13.6"}},
-        {SignificantFiguresForm::kSubtractRow, {"1200", "345"}, {"900"}},
-        {SignificantFiguresForm::kMultiplyRow, {"1.5", "2.00"}, {"3.0", "2"}},
-        {SignificantFiguresForm::kDivideRow, {"6.0", "2.000"}, {"3.0", "2"}},
+    } rows[] = {
+        {"Significant Figures", SignificantFiguresForm::kGetRow, {"0.00120"}, {"3"}},
+        {"Significant Figures", SignificantFiguresForm::kRoundRow, {"3.14159", "3"}, {"3.14"}},
+        {"Significant Figures", SignificantFiguresForm::kAddRow, {"12.52", "1.1"}, {"13.6"}},
+        {"Significant Figures", SignificantFiguresForm::kSubtractRow, {"1200", "345"}, {"900"}},
+        {"Significant Figures", SignificantFiguresForm::kMultiplyRow, {"1.5", "2.00"}, {"3.0", "2"}},
+        {"Significant Figures", SignificantFiguresForm::kDivideRow, {"6.0", "2.000"}, {"3.0", "2"}},
+        {"Scientific Notation", ScientificNotationForm::kToRow, {"1500."}, {"1.500x10^3^"}},
+        {"Scientific Notation", ScientificNotationForm::kFromRow, {"2.50x10-3"}, {"0.00250"}},
+        {"Scientific Notation", ScientificNotationForm::kAddRow, {"1.50e-2", "2.5e-3"}, {"1.75x10^-2^"}},
+        {"Scientific Notation", ScientificNotationForm::kSubtractRow, {"9.8e2", "3.0e1"}, {"9.5x10^2^"}},
+        {"Scientific Notation", ScientificNotationForm::kMultiplyRow, {"3.0e4", "2.00e-2"}, {"6.0x10^2^"}},
+        {"Scientific Notation", ScientificNotationForm::kDivideRow, {"6.0e4", "2.00e-2"}, {"3.0x10^6^"}},
+        {"Logarithms", LogarithmsForm::kCalculateRow, {"2.50"}, {"0.398"}},
+        {"Logarithms", LogarithmsForm::kMultiplicationRow, {"2.0", "3.0"}, {"0.30", "0.48", "0.78"}},
+        {"Logarithms", LogarithmsForm::kDivisionRow, {"2.0", "3.0"}, {"0.30", "0.48", "-0.18"}},
     };
-    for (const auto& c : sigRows) {
-      TypeRow(sig->row(c.row), c.boxes);
-      QCOMPARE(Results(sig->row(c.row)), c.results);
+    for (const auto& c : rows) {
+      auto* sheet = open<DrillSheet>(QString::fromLatin1(c.tab));
+      QVERIFY(sheet);
+      TypeRow(sheet->row(c.row), c.boxes);
+      QCOMPARE(Results(sheet->row(c.row)), c.results);
     }
-
-    auto* sci = open<ScientificNotationForm>(QStringLiteral("Scientific Notation"));
-    QVERIFY(sci);
-    const struct {
-      int row;
-      QStringList boxes;
-      QString result;
-    } sciRows[] = {
-        {ScientificNotationForm::kToRow, {"1500."}, "1.500x10^3^"},
-        {ScientificNotationForm::kFromRow, {"2.50x10-3"}, "0.00250"},
-        {ScientificNotationForm::kAddRow, {"1.50e-2", "2.5e-3"}, "1.75x10^-2^"},
-        {ScientificNotationForm::kSubtractRow, {"9.8e2", "3.0e1"}, "9.5x10^2^"},
-        {ScientificNotationForm::kMultiplyRow, {"3.0e4", "2.00e-2"}, "6.0x10^2^"},
-        {ScientificNotationForm::kDivideRow, {"6.0e4", "2.00e-2"}, "3.0x10^6^"},
-    };
-    for (const auto& c : sciRows) {
-      TypeRow(sci->row(c.row), c.boxes);
-      QCOMPARE(sci->row(c.row).results.first()->markup(), c.result);
-    }
-
-    auto* logs = open<LogarithmsForm>(QStringLiteral("Logarithms"));
-    QVERIFY(logs);
-    TypeRow(logs->row(LogarithmsForm::kCalculateRow), {"2.50"});
-    QCOMPARE(Results(logs->row(LogarithmsForm::kCalculateRow)), QStringList{"0.398"});
-    TypeRow(logs->row(LogarithmsForm::kMultiplicationRow), {"2.0", "3.0"});
-    QCOMPARE(Results(logs->row(LogarithmsForm::kMultiplicationRow)), (QStringList{"0.30", "0.48", "0.78"}));
-    TypeRow(logs->row(LogarithmsForm::kDivisionRow), {"2.0", "3.0"});
-    QCOMPARE(Results(logs->row(LogarithmsForm::kDivisionRow)), (QStringList{"0.30", "0.48", "-0.18"}));
 
     auto* quadratic = open<QuadraticForm>(QStringLiteral("Quadratic Equation"));
     QVERIFY(quadratic);

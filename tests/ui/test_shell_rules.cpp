@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/module_catalogue.h"
+#include "test_files.h"
 #include "ui/framework/data_folders.h"
 #include "ui/framework/settings.h"
 #include "ui/widgets/link_check.h"
@@ -26,8 +27,7 @@ class ShellRulesTest : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(m_settingsDir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+    UseSettingsFolder(m_settingsDir.path());
   }
 
   void linkCheck_data() {

@@ -67,18 +67,19 @@ bool ListOptions::gridShown() const {
 }
 
 void ListOptions::setTextColor(const QColor& color) {
-  QPalette palette = m_list->palette();
-  palette.setColor(QPalette::Text, color);
-  m_list->setPalette(palette);
   m_textChosen = true;
-  save();
+  applyColor(QPalette::Text, color);
 }
 
 void ListOptions::setBackgroundColor(const QColor& color) {
-  QPalette palette = m_list->palette();
-  palette.setColor(QPalette::Base, color);
-  m_list->setPalette(palette);
   m_backgroundChosen = true;
+  applyColor(QPalette::Base, color);
+}
+
+void ListOptions::applyColor(QPalette::ColorRole role, const QColor& color) {
+  QPalette palette = m_list->palette();
+  palette.setColor(role, color);
+  m_list->setPalette(palette);
   save();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPalette>
 #include <QString>
 
 class QAction;
@@ -49,6 +50,7 @@ class ListOptions : public QObject {
 
  private:
   void chooseColor(bool text);
+  void applyColor(QPalette::ColorRole role, const QColor& color);
   void save() const;
 
   QTableWidget* m_list;
