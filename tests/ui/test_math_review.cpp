@@ -282,7 +282,8 @@ class MathReviewTest : public QObject {
     QTest::mouseClick(units->categoryButtons()->button(9), Qt::LeftButton);  // &Pressure
     QCOMPARE(units->unitList()->rowCount(), 5);
     units->fromList()->setCurrentIndex(3);  // Atmosphere
-    units->toList()->setCurrentIndex(1);    // Torr
+    QCOMPARE(units->unitList()->currentRow(), 3);
+    units->toList()->setCurrentIndex(1);  // Torr
     QTest::keyClicks(units->valueEdit(), QStringLiteral("1"));
     QVERIFY(units->calculateButton()->isEnabled());
     QTest::keyClick(units->valueEdit(), Qt::Key_Return);

@@ -123,7 +123,15 @@ UnitConversionForm::UnitConversionForm(const ModuleRecord& module, const ModuleR
 
   watchInput(m_value);
   connect(m_categories, &QButtonGroup::idClicked, this, [this](int category) { selectCategory(category); });
-  connect(m_from, &QComboBox::activated, this, [this](int unit) { fromChanged(unit); });
+  // The list's selected row and From stay in step; a user's choice of From
+  // also puts the focus in the value box.
+  connect(m_from, &QComboBox::currentIndexChanged, this, [this](int unit) {
+    if (unit >= 0 && unit != m_list->currentRow()) m_list->setCurrentCell(unit, kNameColumn);
+  });
+  connect(m_from, &QComboBox::activated, this, [this] {
+    m_value->setFocus();
+    m_value->selectAll();
+  });
   connect(m_to, &QComboBox::activated, this, [this] { toChanged(); });
   connect(m_list, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (row >= 0 && row != m_from->currentIndex()) m_from->setCurrentIndex(row);
@@ -219,12 +227,6 @@ void UnitConversionForm::convertTypedValue(int row, const QString& text) {
   m_from->setCurrentIndex(row);
   m_value->setText(text);
   showOutputs();
-}
-
-void UnitConversionForm::fromChanged(int unit) {
-  m_list->setCurrentCell(unit, kNameColumn);
-  m_value->setFocus();
-  m_value->selectAll();
 }
 
 void UnitConversionForm::toChanged() {

@@ -50,7 +50,6 @@ class UnitConversionForm : public MathReviewTab {
   QLineEdit* refusedBox() const override { return m_value; }
 
  private:
-  void fromChanged(int unit);
   void toChanged();
 
   int m_category = 0;
