@@ -41,13 +41,14 @@ ListOptions::ListOptions(QTableWidget* list, const QString& section)
   connect(m_background, &QAction::triggered, this, [this] { chooseColor(false); });
   connect(m_grid, &QAction::toggled, this, [this](bool shown) { setGridShown(shown); });
 
-  // All read before any is applied: applying one writes the section.
+  // Applied without writing back what was just read (a write waits for the disk).
+  m_restoring = true;
   const qint32 fore = ReadSettingNumber(m_section, kForeColor, kNotStored);
   const qint32 back = ReadSettingNumber(m_section, kBackColor, kNotStored);
-  const bool grid = ReadSettingNumber(m_section, kGridLine, 1) != 0;
   if (fore >= 0) setTextColor(NumberColor(fore));
   if (back >= 0) setBackgroundColor(NumberColor(back));
-  setGridShown(grid);
+  setGridShown(ReadSettingNumber(m_section, kGridLine, 1) != 0);
+  m_restoring = false;
 }
 
 ListOptions::~ListOptions() {
@@ -107,6 +108,7 @@ void ListOptions::chooseColor(bool text) {
 
 // Colours the user never chose are not written, so they keep following the desktop.
 void ListOptions::save() const {
+  if (m_restoring) return;
   if (m_textChosen) WriteSettingNumber(m_section, kForeColor, ColorNumber(textColor()));
   if (m_backgroundChosen) WriteSettingNumber(m_section, kBackColor, ColorNumber(backgroundColor()));
   WriteSettingNumber(m_section, kGridLine, m_list->showGrid() ? 1 : 0);

@@ -61,6 +61,7 @@ class ListOptions : public QObject {
   QAction* m_grid;
   bool m_textChosen = false;
   bool m_backgroundChosen = false;
+  bool m_restoring = false;
 };
 
 }  // namespace tavilor::ui
