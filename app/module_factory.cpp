@@ -5,6 +5,10 @@
 #include <QHash>
 
 #include "ui/forms/formula_form.h"
+#include "ui/forms/gas_effusion_form.h"
+#include "ui/forms/gas_kinetic_form.h"
+#include "ui/forms/gas_law_form.h"
+#include "ui/forms/gas_stoichiometry_form.h"
 #include "ui/forms/logarithms_form.h"
 #include "ui/forms/mole_weight_form.h"
 #include "ui/forms/physical_constants_form.h"
@@ -46,7 +50,20 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
 
 // The built tab forms, by the sub-page table's page class.
 const QHash<QString, SubPageMaker>& SubPageViews() {
+  using tavilor::GasLaw;
   static const QHash<QString, SubPageMaker> views = {
+      {QStringLiteral("CBoylePage"), MakeSubPage<ui::GasLawPage<GasLaw::kBoyle>>()},
+      {QStringLiteral("CCharlesPage"), MakeSubPage<ui::GasLawPage<GasLaw::kCharles>>()},
+      {QStringLiteral("CGaylussacPage"), MakeSubPage<ui::GasLawPage<GasLaw::kGayLussac>>()},
+      {QStringLiteral("CAvogadroPage"), MakeSubPage<ui::GasLawPage<GasLaw::kAvogadro>>()},
+      {QStringLiteral("CCombinedgasPage"), MakeSubPage<ui::GasLawPage<GasLaw::kCombined>>()},
+      {QStringLiteral("CIdeagasPage"), MakeSubPage<ui::GasLawPage<GasLaw::kIdeal>>()},
+      {QStringLiteral("CIdeagasDensityPage"), MakeSubPage<ui::GasLawPage<GasLaw::kIdealDensity>>()},
+      {QStringLiteral("CIdeagasMassPage"), MakeSubPage<ui::GasLawPage<GasLaw::kIdealMass>>()},
+      {QStringLiteral("CRealGasPage"), MakeSubPage<ui::RealGasForm>()},
+      {QStringLiteral("CGasStoich"), MakeSubPage<ui::GasStoichiometryForm>()},
+      {QStringLiteral("CGasKinetic"), MakeSubPage<ui::GasKineticForm>()},
+      {QStringLiteral("CGasEffusion"), MakeSubPage<ui::GasEffusionForm>()},
       {QStringLiteral("CSignificant"), MakeSubPage<ui::SignificantFiguresForm>()},
       {QStringLiteral("CExponentPage"), MakeSubPage<ui::ScientificNotationForm>()},
       {QStringLiteral("CLogarithmsPage"), MakeSubPage<ui::LogarithmsForm>()},

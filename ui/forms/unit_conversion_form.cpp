@@ -75,18 +75,14 @@ UnitConversionForm::UnitConversionForm(const ModuleRecord& module, const ModuleR
 
   auto* fields = new QFormLayout;
   m_value = new QLineEdit(formArea());
-  m_from = new MarkedTextCombo(formArea());
-  m_to = new MarkedTextCombo(formArea());
+  m_from = new MarkedTextComboBox(formArea());
+  m_to = new MarkedTextComboBox(formArea());
   fields->addRow(tr("Val&ue:"), m_value);
   fields->addRow(tr("Fr&om"), m_from);
   fields->addRow(tr("To"), m_to);
   left->addLayout(fields);
-  m_result = MakeResultField(formArea());
+  m_result = MakeAnswerField(formArea());
   m_result->setFontHeight(16);
-  QPalette red = m_result->palette();
-  red.setColor(QPalette::Text, QColor(255, 0, 0));
-  red.setColor(QPalette::Base, red.color(QPalette::Button));
-  m_result->setPalette(red);
   left->addWidget(m_result);
   left->addStretch(1);
   columns->addLayout(left);
@@ -180,9 +176,9 @@ void UnitConversionForm::selectCategory(int category) {
     m_list->setItem(row, kNameColumn, Cell(units[row], false));
     m_list->setItem(row, kValueColumn, Cell({}, true));
   }
-  for (QComboBox* combo : {static_cast<QComboBox*>(m_from), static_cast<QComboBox*>(m_to)}) {
+  for (MarkedTextComboBox* combo : {m_from, m_to}) {
     combo->clear();
-    combo->addItems(units);
+    for (const QString& unit : units) combo->addMarkedItem(unit);
   }
   m_from->setCurrentIndex(0);
   m_to->setCurrentIndex(units.size() > 1 ? 1 : 0);

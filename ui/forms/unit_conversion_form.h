@@ -14,7 +14,7 @@ class QTableWidget;
 namespace tavilor::ui {
 
 class ListOptions;
-class MarkedTextCombo;
+class MarkedTextComboBox;
 
 class UnitConversionForm : public MathReviewTab {
   Q_OBJECT
@@ -55,8 +55,8 @@ class UnitConversionForm : public MathReviewTab {
   int m_category = 0;
   QButtonGroup* m_categories = nullptr;
   QLineEdit* m_value = nullptr;
-  MarkedTextCombo* m_from = nullptr;
-  MarkedTextCombo* m_to = nullptr;
+  MarkedTextComboBox* m_from = nullptr;
+  MarkedTextComboBox* m_to = nullptr;
   FormulaEdit* m_result = nullptr;
   QTableWidget* m_list = nullptr;
   std::unique_ptr<ListOptions> m_options;
