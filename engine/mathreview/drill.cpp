@@ -53,7 +53,7 @@ std::string FormatDrillResult(const DrillResult& r) {
 int DrillProduct(const DrillNumber& a, const DrillNumber& b, bool divide, double& value) {
   if (divide && b.value == 0) return Fail(kStatusDividedByZero);
   value = divide ? a.value / b.value : a.value * b.value;
-  const bool underflow = a.value != 0 && !std::isnormal(value);
+  const bool underflow = a.value != 0 && b.value != 0 && !std::isnormal(value);
   if (!std::isfinite(value) || underflow) return Fail(kStatusOutOfRange);
   return 0;
 }

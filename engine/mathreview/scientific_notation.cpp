@@ -33,6 +33,12 @@ std::pair<double, int> Normalised(double value) {
   return {mantissa, power};
 }
 
+// A rounded mantissa that reached ten: two digits before the point ("10.", "-10.0").
+bool ReachedTen(std::string_view mantissa) {
+  if (!mantissa.empty() && mantissa[0] == '-') mantissa.remove_prefix(1);
+  return std::min(mantissa.find_first_not_of("0123456789"), mantissa.size()) >= 2;
+}
+
 }  // namespace
 
 int ToScientificNotation(std::string_view box, std::string& out) {
@@ -81,12 +87,10 @@ void SciSum(const DrillNumber& a, const DrillNumber& b, bool subtract, DrillResu
   std::string text;
   if (decimals >= 0) {
     text = FormatFixed(mantissa, decimals);
-    double rounded = 0;
-    ReadNumber(text, rounded);
-    if (std::fabs(rounded) >= 10) {  // 9.8 to no decimals is 10: 1.0 at the next power
+    if (ReachedTen(text)) {  // 9.8 to no decimals is 10: 1.0 at the next power
       ++power;
       ++decimals;
-      text = FormatFixed(rounded / 10, decimals);
+      text = FormatFixed(mantissa < 0 ? -1 : 1, decimals);
     }
   } else if (decimals == -1 && std::fabs(mantissa) >= 5) {
     // The last significant digit is the next power's: the sum rounds up to it.
@@ -112,11 +116,9 @@ int SciProduct(const DrillNumber& a, const DrillNumber& b, bool divide, DrillRes
   }
   auto [mantissa, power] = Normalised(value);
   std::string text = FormatSigFigs(mantissa, figures);
-  double rounded = 0;
-  ReadNumber(text, rounded);
-  if (std::fabs(rounded) >= 10) {  // 9.96 to two figures is 10.: 1.0 at the next power
+  if (ReachedTen(text)) {  // 9.96 to two figures is 10.: 1.0 at the next power
     ++power;
-    text = FormatSigFigs(rounded / 10, figures);
+    text = FormatSigFigs(mantissa < 0 ? -1 : 1, figures);
   }
   AppendPowerOfTen(text, power);
   out.display = std::move(text);

@@ -69,6 +69,7 @@ TEST(ScientificNotation, ProductsBySignificantFigures) {
       {"5.0;3.0", "1.5x10", "a power of 1 is written x10"},
       {"-2.0;3.0", "-6.0", "the sign is kept"},
       {"0;5", "0", "zero"},
+      {"5;0", "0", "zero second"},
       {"1.0e-20;1.0e-20", "1.0x10^-40^", "small products are numbers"},
   };
   ExpectResults(multiply, SciMultiply);

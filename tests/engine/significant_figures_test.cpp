@@ -95,6 +95,7 @@ TEST(SignificantFigures, ProductsWithTheirCount) {
       {"8.314;298.15", "2479.;4", "a plain result keeps its plain form"},
       {"12345;100", "1.x10^6^;1", "an exponent result takes the display form"},
       {"0;5.0", "0;0", "zero has no figures"},
+      {"5.0;0.00", "0;0", "in either place"},
   };
   ExpectResults(multiply, SigMultiply);
   const ResultCase divide[] = {
