@@ -3,7 +3,6 @@
 // into temporary folders, and what a command wrote back.
 #include <QByteArray>
 #include <QFile>
-#include <QSettings>
 #include <QString>
 #include <QtTest>
 
@@ -11,12 +10,6 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
   QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// The settings store of the test: a folder of its own instead of the user's.
-inline void UseSettingsFolder(const QString& folder) {
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
 // The file's bytes; empty when it cannot be read.

@@ -16,13 +16,13 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "app/main_view.h"
 #include "app/main_window.h"
 #include "message_box_probe.h"
-#include "test_files.h"
+#include "private_settings.h"
 #include "ui/forms/list_options.h"
 #include "ui/forms/logarithms_form.h"
 #include "ui/forms/physical_constants_form.h"
@@ -72,10 +72,7 @@ class MathReviewTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QVERIFY(m_settingsDir.isValid());
-    UseSettingsFolder(m_settingsDir.path());
-  }
+  void initTestCase() { m_settings = std::make_unique<PrivateSettings>(); }
 
   void init() {
     m_frame = new MainWindow;
@@ -427,7 +424,7 @@ class MathReviewTest : public QObject {
     return form;
   }
 
-  QTemporaryDir m_settingsDir;
+  std::unique_ptr<PrivateSettings> m_settings;
   MainWindow* m_frame = nullptr;
 };
 
