@@ -11,32 +11,58 @@
 namespace tavilor {
 namespace {
 
-// Letters first (status 17), then the syntax (38, 40), as the sheets check a box.
-int CheckDrillLetters(std::string_view box, std::string& text) {
-  if (box.size() > kNumberTextLimit) return Fail(kStatusInputTooLong);
-  text = X10ToE(box);
-  return CheckNumberLetters(text);
+// Where the character `at` of the box's text with "x10" read as "e" stands
+// in the box as typed.
+int PositionInBox(std::string_view box, int at) {
+  std::size_t x10 = box.find("x10");
+  if (x10 == std::string_view::npos) x10 = box.find("X10");
+  if (x10 != std::string_view::npos && at > static_cast<int>(x10)) at += 2;
+  return at;
 }
 
-int ReadCheckedNumber(DrillNumber& out) {
-  if (CheckNumberSyntax(out.text) != 0) return 1;
-  return ReadNumber(out.text, out.value);
+// Letters first (status 17), then the syntax (38, 40), as the sheets check a box.
+int CheckDrillLetters(std::string_view box, std::string& text, int field) {
+  if (box.size() > kNumberTextLimit) return FailAt(kStatusInputTooLong, {field, 0});
+  text = X10ToE(box);
+  if (CheckNumberLetters(text) != 0) return PlaceFaultInBox(box, false, field);
+  return 0;
+}
+
+int ReadCheckedNumber(std::string_view box, DrillNumber& out, int field) {
+  if (CheckNumberSyntax(out.text) != 0 || ReadNumber(out.text, out.value) != 0)
+    return PlaceFaultInBox(box, true, field);
+  return 0;
 }
 
 }  // namespace
 
-int ReadDrillNumber(std::string_view box, DrillNumber& out) {
+int PlaceFaultInBox(std::string_view box, bool compact, int field) {
+  FaultPlace place = GetFaultPlace();
+  if (place.position >= 0) {
+    if (compact) place.position = static_cast<int>(PositionWithBlanks(X10ToE(box), place.position));
+    place.position = PositionInBox(box, place.position);
+  }
+  place.field = field;
+  SetFaultPlace(place);
+  return 1;
+}
+
+int ReadDrillNumber(std::string_view box, DrillNumber& out, int field) {
   out = DrillNumber{};
-  if (CheckDrillLetters(box, out.text) != 0) return 1;
-  return ReadCheckedNumber(out);
+  if (CheckDrillLetters(box, out.text, field) != 0) return 1;
+  return ReadCheckedNumber(box, out, field);
 }
 
 int ReadDrillPair(std::string_view first, std::string_view second, DrillNumber& a, DrillNumber& b) {
   a = DrillNumber{};
   b = DrillNumber{};
-  if (CheckDrillLetters(first, a.text) != 0 || CheckDrillLetters(second, b.text) != 0) return 1;
-  if (ReadCheckedNumber(a) != 0 || ReadCheckedNumber(b) != 0) return 1;
+  if (CheckDrillLetters(first, a.text, 0) != 0 || CheckDrillLetters(second, b.text, 1) != 0) return 1;
+  if (ReadCheckedNumber(first, a, 0) != 0 || ReadCheckedNumber(second, b, 1) != 0) return 1;
   return 0;
+}
+
+int FailInField(EngineStatus status, int field) {
+  return FailAt(status, {field, 0});
 }
 
 std::pair<std::string_view, std::string_view> SplitAtFirstSemicolon(std::string_view input) {
@@ -51,7 +77,7 @@ std::string FormatDrillResult(const DrillResult& r) {
 }
 
 int DrillProduct(const DrillNumber& a, const DrillNumber& b, bool divide, double& value) {
-  if (divide && b.value == 0) return Fail(kStatusDividedByZero);
+  if (divide && b.value == 0) return FailInField(kStatusDividedByZero, 1);
   value = divide ? a.value / b.value : a.value * b.value;
   const bool underflow = a.value != 0 && b.value != 0 && !std::isnormal(value);
   if (!std::isfinite(value) || underflow) return Fail(kStatusOutOfRange);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/pages/engine_status.h"
+
 namespace tavilor {
 
 // A number typed in a drill box.
@@ -17,11 +19,21 @@ struct DrillNumber {
 
 // Reads one box: 2.5x10-3 may be typed for 2.5e-3. 0, or 1 after recording
 // status 17 (a letter), 38 or 40 (the number syntax; an empty box is 40), 64
-// (beyond the range of numbers) or 81 (too long).
-int ReadDrillNumber(std::string_view box, DrillNumber& out);
+// (beyond the range of numbers) or 81 (too long), placed in `field` of the
+// entry's input at the character as typed in the box.
+int ReadDrillNumber(std::string_view box, DrillNumber& out, int field = 0);
 
-// Reads two boxes; a letter in either is reported before a syntax fault in either.
+// Reads two boxes, fields 0 and 1; a letter in either is reported before a
+// syntax fault in either.
 int ReadDrillPair(std::string_view first, std::string_view second, DrillNumber& a, DrillNumber& b);
+
+// After a number reader failed on X10ToE(box) (blank-free when `compact`):
+// places the failure in `field` at the character as typed in the box. Returns 1.
+int PlaceFaultInBox(std::string_view box, bool compact, int field);
+
+// Records `status` placed at the start of `field`, for a number read whole
+// that the exercise cannot take (a divisor of zero, a logarithm of -5).
+int FailInField(EngineStatus status, int field);
 
 // "a;b" split at the first ";" (the rest, ";" and all, is the second field;
 // no ";" gives an empty second field).

@@ -32,7 +32,7 @@ int ComputeLogarithm(LogBase base, std::string_view box, LogResult& out) {
   out = LogResult{};
   DrillNumber x;
   if (ReadDrillNumber(box, x) != 0) return 1;
-  if (!(x.value > 0)) return Fail(kStatusNumberNotAboveZero);
+  if (!(x.value > 0)) return FailInField(kStatusNumberNotAboveZero, 0);
   out = Logarithm(base, x);
   return 0;
 }
@@ -42,7 +42,8 @@ int ComputeLogOfProduct(std::string_view first, std::string_view second, LogComb
   out = LogProductResult{};
   DrillNumber a, b;
   if (ReadDrillPair(first, second, a, b) != 0) return 1;
-  if (!(a.value > 0) || !(b.value > 0)) return Fail(kStatusNumberNotAboveZero);
+  if (!(a.value > 0)) return FailInField(kStatusNumberNotAboveZero, 0);
+  if (!(b.value > 0)) return FailInField(kStatusNumberNotAboveZero, 1);
   const bool common =
       combination == LogCombination::kCommonSum || combination == LogCombination::kCommonDifference;
   const bool sum = combination == LogCombination::kCommonSum || combination == LogCombination::kNaturalSum;
@@ -81,7 +82,10 @@ int LogOfProduct(std::string_view input, std::string& result) {
   const auto [first, rest] = SplitAtFirstSemicolon(input);
   const auto [second, type] = SplitAtFirstSemicolon(rest);
   int combination = 0;
-  if (ReadWholeNumber(type, 1, 4, combination) != 0) return 1;
+  if (ReadWholeNumber(type, 1, 4, combination) != 0) {
+    PlaceFaultInField(2);
+    return 1;
+  }
   LogProductResult r;
   if (const int code = ComputeLogOfProduct(first, second, static_cast<LogCombination>(combination), r))
     return code;

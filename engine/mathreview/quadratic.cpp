@@ -16,13 +16,13 @@ bool IsBlankBox(std::string_view box) {
 }
 
 // A coefficient: `empty` for a blank box, else the number as a whole.
-int ReadCoefficient(std::string_view box, double empty, double& value) {
+int ReadCoefficient(std::string_view box, int field, double empty, double& value) {
   if (IsBlankBox(box)) {
     value = empty;
     return 0;
   }
   DrillNumber n;
-  if (ReadDrillNumber(box, n) != 0) return 1;
+  if (ReadDrillNumber(box, n, field) != 0) return 1;
   value = n.value;
   return 0;
 }
@@ -31,8 +31,8 @@ int ReadCoefficient(std::string_view box, double empty, double& value) {
 
 int ComputeQuadratic(std::string_view a, std::string_view b, std::string_view c, QuadraticResult& out) {
   out = QuadraticResult{};
-  if (ReadCoefficient(a, 1, out.a) != 0 || ReadCoefficient(b, 1, out.b) != 0 ||
-      ReadCoefficient(c, 0, out.c) != 0)
+  if (ReadCoefficient(a, 0, 1, out.a) != 0 || ReadCoefficient(b, 1, 1, out.b) != 0 ||
+      ReadCoefficient(c, 2, 0, out.c) != 0)
     return 1;
   out.discriminant = out.b * out.b - 4 * out.a * out.c;
   if (!std::isfinite(out.discriminant)) return Fail(kStatusOutOfRange);

@@ -38,7 +38,10 @@ int ComputeSigRoundOff(std::string_view number, std::string_view figures, DrillR
   DrillNumber x;
   if (ReadDrillNumber(number, x) != 0) return 1;
   int n = 0;
-  if (ReadWholeNumber(figures, INT_MIN, INT_MAX, n) != 0) return 1;
+  if (ReadWholeNumber(figures, INT_MIN, INT_MAX, n) != 0) {
+    PlaceFaultInField(1);
+    return 1;
+  }
   SigRound(x, n, out);
   return 0;
 }

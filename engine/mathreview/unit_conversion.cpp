@@ -142,11 +142,12 @@ int ComputeConversion(int category, int unit, std::string_view value, Conversion
   out = ConversionResult{};
   if (category < 0 || category >= static_cast<int>(std::size(kCategories))) return Fail(kStatusOutOfRange);
   const UnitCategory& units = kCategories[category];
-  if (unit < 0 || unit >= static_cast<int>(units.units.size())) return Fail(kStatusOutOfRange);
+  if (unit < 0 || unit >= static_cast<int>(units.units.size()))
+    return FailInField(kStatusOutOfRange, kUnitField);
   // As in the drill boxes, 2.5x10-3 may be typed for 2.5e-3.
   const std::string text = X10ToE(value);
   double x = 0;
-  if (ReadNumber(text, x) != 0) return 1;
+  if (ReadNumber(text, x) != 0) return PlaceFaultInBox(value, false, kValueField);
   const int figures = CountSigFigs(text);
   out.category = category;
   out.unit = unit;
@@ -156,7 +157,7 @@ int ComputeConversion(int category, int unit, std::string_view value, Conversion
     Temperatures(unit, x, values);
     // Rounding in the conversion may put absolute zero a hair below 0 K.
     if (values[0] < 0) {
-      if (values[0] < -1e-9) return Fail(kStatusOutOfRange);
+      if (values[0] < -1e-9) return FailInField(kStatusOutOfRange, kValueField);
       Temperatures(0, 0, values);
     }
     out.sigFigs = std::max(5, figures);
@@ -166,7 +167,7 @@ int ComputeConversion(int category, int unit, std::string_view value, Conversion
     }
     return 0;
   }
-  if (!(x > 0)) return Fail(kStatusNotPositiveNumber);
+  if (!(x > 0)) return FailInField(kStatusNotPositiveNumber, kValueField);
   out.sigFigs = std::max(4, figures);
   const double base = x * units.units[unit].factor;
   for (const UnitDefinition& u : units.units) {
@@ -202,7 +203,10 @@ int ConvertUnits(int category, std::string_view request, std::string& result) {
   result.clear();
   const auto [unitText, value] = SplitAtFirstSemicolon(request);
   int unit = 0;
-  if (ReadWholeNumber(unitText, INT_MIN, INT_MAX, unit) != 0) return 1;
+  if (ReadWholeNumber(unitText, INT_MIN, INT_MAX, unit) != 0) {
+    PlaceFaultInField(kUnitField);
+    return 1;
+  }
   ConversionResult r;
   if (const int code = ComputeConversion(category, unit, value, r)) return code;
   result = FormatConversionResult(r);

@@ -56,6 +56,9 @@ std::string FormatConversionResult(const ConversionResult& r);
 int ListUnits(int category, std::string& result);
 
 // The entry: `request` is "k;value" with k the index of the value's unit.
+// Failures are placed in those two fields (see FaultPlace).
+inline constexpr int kUnitField = 0;
+inline constexpr int kValueField = 1;
 int ConvertUnits(int category, std::string_view request, std::string& result);
 
 }  // namespace tavilor
