@@ -62,8 +62,9 @@ bool FocusedAndSelected(QLineEdit* box) {
   return box->window()->focusWidget() == box && box->selectedText() == box->text();
 }
 
-bool BackInFirstBox(const DrillSheet::Row& row) {
-  return FocusedAndSelected(row.boxes.first());
+// The box is marked as the failed field, focused and its text selected.
+bool Refused(const DrillSheet* sheet, QLineEdit* box) {
+  return sheet->markedField() == box && FocusedAndSelected(box);
 }
 
 }  // namespace
@@ -170,7 +171,7 @@ class MathReviewTest : public QObject {
     QTest::newRow("log division") << "Logarithms" << 2 << oneNumber;
   }
 
-  // The message, the boxes unchanged, the focus back in the first box with its text selected.
+  // The message, the boxes unchanged, the empty box marked with the focus in it.
   void emptyBoxesShowTheirMessage() {
     QFETCH(QString, tab);
     QFETCH(int, row);
@@ -185,32 +186,35 @@ class MathReviewTest : public QObject {
     QCOMPARE(seen.text, message);
     QCOMPARE(seen.title, QStringLiteral("Tavilor"));
     QCOMPARE(r.boxes.first()->text(), first);
-    QVERIFY(BackInFirstBox(r));
+    QVERIFY(Refused(sheet, r.boxes[first.isEmpty() ? 0 : 1]));
     for (const FormulaEdit* field : r.results) QVERIFY(field->isEmpty());
   }
 
-  // An engine failure: its message, the earlier answer kept, the focus back.
+  // An engine failure: its message, the row's earlier answer cleared, the
+  // box at fault marked with the focus in it.
   void badNumbersShowTheEngineMessage() {
     auto* sig = open<SignificantFiguresForm>(QStringLiteral("Significant Figures"));
     QVERIFY(sig);
     const DrillSheet::Row& divide = sig->row(SignificantFiguresForm::kDivideRow);
     TypeRow(divide, {"1.5", "2.00"});
+    QCOMPARE(Results(divide), (QStringList{"0.75", "2"}));
     const struct {
       QStringList boxes;
       QString message;
+      int box;  // the one at fault
     } cases[] = {
-        {{"4.0", "0"}, "Divided by zero."},
-        {{"1,000", "2"}, "Illegal character in number input."},
-        {{"5kg", "2"}, "Illegal character in number."},
-        {{"2.5x10^3", "2"}, "Illegal character in number input."},
+        {{"4.0", "0"}, "Divided by zero.", 1},
+        {{"1,000", "2"}, "Illegal character in number input.", 0},
+        {{"5kg", "2"}, "Illegal character in number.", 0},
+        {{"2.5", "2.5x10^3"}, "Illegal character in number input.", 1},
     };
     for (const auto& c : cases) {
       SeenBox seen;
       CloseNextMessageBox(&seen);
       TypeRow(divide, c.boxes);
       QCOMPARE(seen.text, c.message);
-      QCOMPARE(Results(divide), (QStringList{"0.75", "2"}));
-      QVERIFY(BackInFirstBox(divide));
+      QCOMPARE(Results(divide), (QStringList{"", ""}));
+      QVERIFY(Refused(sig, divide.boxes[c.box]));
     }
     auto* logs = open<LogarithmsForm>(QStringLiteral("Logarithms"));
     QVERIFY(logs);
@@ -218,7 +222,7 @@ class MathReviewTest : public QObject {
     CloseNextMessageBox(&seen);
     TypeRow(logs->row(LogarithmsForm::kCalculateRow), {"0"});
     QCOMPARE(seen.text, QStringLiteral("You must enter a number that is greater than zero."));
-    QVERIFY(BackInFirstBox(logs->row(LogarithmsForm::kCalculateRow)));
+    QVERIFY(Refused(logs, logs->row(LogarithmsForm::kCalculateRow).boxes[0]));
   }
 
   // Ln relabels the rows and resets the page; Log sets them back.
@@ -263,8 +267,9 @@ class MathReviewTest : public QObject {
     CloseNextMessageBox(&seen);
     quadratic->calculate();
     QCOMPARE(seen.text, QStringLiteral("Illegal character in number input."));
-    QCOMPARE(quadratic->x1Field()->markup(), QStringLiteral("No solution."));
-    QVERIFY(FocusedAndSelected(quadratic->aEdit()));
+    QVERIFY(quadratic->x1Field()->isEmpty());
+    QCOMPARE(quadratic->markedField(), quadratic->cEdit());
+    QCOMPARE(quadratic->cEdit()->cursorPosition(), 1);  // at the comma
   }
 
   // 1 atm shows 760 mm Hg in the list and, with To on Torr, large.
@@ -297,13 +302,15 @@ class MathReviewTest : public QObject {
     QCOMPARE(units->unitList()->currentRow(), 1);
     QCOMPARE(units->valueEdit()->selectedText(), QStringLiteral("1"));
 
-    // A refused value leaves the list as it was.
+    // A refused value: no answer stays beside it, the value box is marked.
     units->valueEdit()->setText(QStringLiteral("0"));
     SeenBox seen;
     CloseNextMessageBox(&seen);
     units->calculate();
     QCOMPARE(seen.text, QStringLiteral("You must input positive number."));
-    QCOMPARE(units->unitList()->item(0, 1)->text(), QStringLiteral("1.013x10^5^(N m^-2^)"));
+    QVERIFY(units->unitList()->item(0, 1)->text().isEmpty());
+    QVERIFY(units->resultField()->isEmpty());
+    QCOMPARE(units->markedField(), units->valueEdit());
 
     // Temperatures carry their degree sign.
     QTest::mouseClick(units->categoryButtons()->button(6), Qt::LeftButton);
@@ -339,6 +346,7 @@ class MathReviewTest : public QObject {
     QCOMPARE(seen.text, QStringLiteral("You must input positive number."));
     QCOMPARE(list->item(9, 1)->text(), QStringLiteral("5.280000x10^3^(ft)"));
     QCOMPARE(units->fromList()->currentIndex(), 11);
+    QCOMPARE(units->markedField(), list);
   }
 
   // Colours and grid are read when the page is made and kept in the settings.

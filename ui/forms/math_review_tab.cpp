@@ -19,24 +19,22 @@ MathReviewTab::MathReviewTab(const ModuleRecord& module, const ModuleRecord& sub
 
 void MathReviewTab::calculate() {
   if (!calculateButton()->isEnabled()) return;
+  clearFault();
+  clearOutputs();
   if (callEngine({}) != 0) {
-    refuseWithEngineMessage(refusedBox());
+    showEngineMessage();
     return;
   }
-  clearOutputs();
   showOutputs();
 }
 
-void MathReviewTab::refuse(QLineEdit* box, const QString& message) {
-  showFormMessage(message);
-  if (box) {
-    box->setFocus();
-    box->selectAll();
-  }
+void MathReviewTab::refuse(QWidget* field, const QString& message) {
+  showFormMessage(message, field);
+  if (auto* box = qobject_cast<QLineEdit*>(field)) box->selectAll();
 }
 
-void MathReviewTab::refuseWithEngineMessage(QLineEdit* box) {
-  refuse(box, QString::fromLatin1(tavilor::GetEngineMessage()));
+void MathReviewTab::refuseWithEngineMessage(QWidget* field) {
+  refuse(field, QString::fromLatin1(tavilor::GetEngineMessage()));
 }
 
 std::string MathReviewTab::BoxText(const QLineEdit* box) {
@@ -131,7 +129,10 @@ int DrillSheet::addRow(const QString& caption, const QVector<Piece>& pieces, Row
 }
 
 void DrillSheet::runRow(int index) {
-  if (index >= 0 && index < m_actions.size() && m_actions[index]) m_actions[index](index);
+  if (index < 0 || index >= m_actions.size() || !m_actions[index]) return;
+  clearFault();
+  for (FormulaEdit* field : m_rows[index].results) field->clear();
+  m_actions[index](index);
 }
 
 void DrillSheet::resetInputs() {
@@ -145,21 +146,19 @@ void DrillSheet::clearOutputs() {
 }
 
 bool DrillSheet::rowFilled(int index, const QString& message) {
-  for (const QLineEdit* box : m_rows[index].boxes) {
+  for (QLineEdit* box : m_rows[index].boxes) {
     if (box->text().trimmed().isEmpty()) {
-      refuseRow(index, message);
+      refuse(box, message);
       return false;
     }
   }
   return true;
 }
 
-void DrillSheet::refuseRow(int index, const QString& message) {
-  refuse(m_rows[index].boxes.value(0), message);
-}
-
 void DrillSheet::refuseRowWithEngineMessage(int index) {
-  refuseWithEngineMessage(m_rows[index].boxes.value(0));
+  const QVector<QLineEdit*>& boxes = m_rows[index].boxes;
+  const int field = tavilor::GetFaultPlace().field;
+  refuseWithEngineMessage(field >= 0 && field < boxes.size() ? boxes[field] : boxes.value(0));
 }
 
 std::string DrillSheet::boxText(int index, int box) const {

@@ -1,8 +1,7 @@
 #pragma once
 // What the math-review tabs share. MathReviewTab: a tab whose Calculate
-// writes no solution page (the guide stays in the page view) and which,
-// after refusing an input, puts the focus back in a box with its text
-// selected. DrillSheet: a worksheet of rows, each one exercise with its
+// writes no solution page (the guide stays in the page view); a refused
+// input is marked, with the focus in it. DrillSheet: a worksheet of rows, each one exercise with its
 // boxes, its button and its result fields, computed at once by the button or
 // by Enter in the row's last box.
 
@@ -30,16 +29,15 @@ class MathReviewTab : public CalculatorTab {
  public:
   MathReviewTab(const ModuleRecord& module, const ModuleRecord& subPage, QWidget* parent = nullptr);
 
-  // Runs callEngine without a page; on failure shows the engine's message and
-  // returns the focus to refusedBox().
+  // Clears the outputs and runs callEngine without a page; on failure shows
+  // the engine's message and marks the field it names.
   void calculate() override;
 
  protected:
-  // The form's message (or the engine's), then the focus in `box` with its text selected.
-  void refuse(QLineEdit* box, const QString& message);
-  void refuseWithEngineMessage(QLineEdit* box);
-  // The box Calculate's failures return to.
-  virtual QLineEdit* refusedBox() const { return nullptr; }
+  // The form's message (or the engine's) with `field` marked and focused;
+  // a box has its text selected, to be typed over.
+  void refuse(QWidget* field, const QString& message);
+  void refuseWithEngineMessage(QWidget* field);
   // A box's text for the engine.
   static std::string BoxText(const QLineEdit* box);
 };
@@ -71,7 +69,8 @@ class DrillSheet : public MathReviewTab {
   };
   int rowCount() const { return static_cast<int>(m_rows.size()); }
   const Row& row(int index) const { return m_rows[index]; }
-  // What the row's button does.
+  // What the row's button does: the row's answers and any message shown are
+  // cleared first, so no answer stands beside boxes it did not come from.
   void runRow(int index);
 
   void resetInputs() override;
@@ -83,9 +82,11 @@ class DrillSheet : public MathReviewTab {
   // Above the rows, for a page's own controls.
   QHBoxLayout* topBar() const { return m_top; }
 
-  // False, after showing `message` on the row, when one of its boxes is empty.
+  // False, after showing `message` with the first empty box marked, when one
+  // of the row's boxes is empty.
   bool rowFilled(int index, const QString& message);
-  void refuseRow(int index, const QString& message);
+  // The engine's message with the row's box it names marked (the row's
+  // fields are its boxes in order), the first box when it names none.
   void refuseRowWithEngineMessage(int index);
   std::string boxText(int index, int box) const;
   void showResult(int index, int field, const std::string& marked);

@@ -49,6 +49,7 @@ QuadraticForm::QuadraticForm(const ModuleRecord& module, const ModuleRecord& sub
   outputs->addRow(new QLabel(QStringLiteral("X<sub>2</sub> = "), formArea()), m_x2);
   column->addLayout(outputs);
   column->addStretch(1);
+  setInputFields({m_a, m_b, m_c});
   setFocusProxy(m_a);
 }
 
@@ -72,10 +73,6 @@ void QuadraticForm::showOutputs() {
   ShowResult(m_discriminant, m_result.discriminantText);
   ShowResult(m_x1, m_result.x1Text);
   ShowResult(m_x2, m_result.x2Text);
-}
-
-QLineEdit* QuadraticForm::refusedBox() const {
-  return m_a;
 }
 
 }  // namespace tavilor::ui

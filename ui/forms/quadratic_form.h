@@ -27,7 +27,6 @@ class QuadraticForm : public MathReviewTab {
   int callEngine(const std::string& pagePath) override;
   void showOutputs() override;
   bool inputsReady() const override { return true; }  // empty boxes have their meaning
-  QLineEdit* refusedBox() const override;
 
  private:
   QLineEdit* m_a = nullptr;

@@ -208,6 +208,12 @@ void UnitConversionForm::showOutputs() {
     ShowResult(m_result, units[to].display + std::string(units[to].label));
 }
 
+QWidget* UnitConversionForm::faultField(const tavilor::FaultPlace& place) {
+  if (place.field == tavilor::kUnitField) return m_from;
+  if (place.field == tavilor::kValueField) return m_value;
+  return nullptr;
+}
+
 bool UnitConversionForm::inputsReady() const {
   return !m_value->text().trimmed().isEmpty();
 }
@@ -215,8 +221,9 @@ bool UnitConversionForm::inputsReady() const {
 void UnitConversionForm::convertTypedValue(int row, const QString& text) {
   tavilor::ConversionResult conversion;
   if (tavilor::ComputeConversion(m_category, row, text.toStdString(), conversion) != 0) {
-    refuseWithEngineMessage(nullptr);
-    m_list->setFocus();
+    // The text typed went with the closed editor; the list is what to mark,
+    // and it stays as it was.
+    refuseWithEngineMessage(m_list);
     return;
   }
   m_conversion = std::move(conversion);

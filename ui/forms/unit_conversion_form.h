@@ -47,7 +47,9 @@ class UnitConversionForm : public MathReviewTab {
   int callEngine(const std::string& pagePath) override;
   void showOutputs() override;
   bool inputsReady() const override;
-  QLineEdit* refusedBox() const override { return m_value; }
+  // The engine's fields are the From unit and the value (kUnitField,
+  // kValueField); the tab order follows the page, value first.
+  QWidget* faultField(const tavilor::FaultPlace& place) override;
 
  private:
   void toChanged();
