@@ -21,9 +21,27 @@ inline void Require(bool condition, const char* what) {
   }
 }
 
+// Where a failure's place may lie: a character no further than the end of
+// the input (a field of an entry that splits at the first ";" runs to the
+// end of the input); a field the input lacks, at its start.
+inline void RequirePlaceInInput(std::string_view input) {
+  const FaultPlace place = GetFaultPlace();
+  if (place.field < 0) return;
+  std::size_t start = 0;
+  for (int field = 0; field < place.field; ++field) {
+    const std::size_t semicolon = input.find(';', start);
+    if (semicolon == std::string_view::npos) {
+      Require(place.position <= 0, "a field the input lacks is placed at its start");
+      return;
+    }
+    start = semicolon + 1;
+  }
+  Require(place.position <= static_cast<int>(input.size() - start), "the place lies within its field");
+}
+
 // Runs the entry; returns its code after checking the contract: a failure
 // records one of the number readers' statuses (a letter, the syntax, the
-// range, the length) or the entry's own `extra` one.
+// range, the length) or the entry's own `extra` one, placed within the input.
 template <class Entry>
 int RunTextEntry(Entry entry, std::string_view input, std::string& result, int extra = kStatusNone) {
   SetEngineStatus(kStatusNone);
@@ -37,6 +55,7 @@ int RunTextEntry(Entry entry, std::string_view input, std::string& result, int e
       expected = expected || status == reader;
     Require(expected, "a failure records one of the entry's statuses");
     Require(result.empty(), "a failure leaves no result");
+    RequirePlaceInInput(input);
   } else {
     Require(!result.empty(), "a success leaves a result");
   }

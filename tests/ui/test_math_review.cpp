@@ -312,8 +312,10 @@ class MathReviewTest : public QObject {
     QVERIFY(units->resultField()->isEmpty());
     QCOMPARE(units->markedField(), units->valueEdit());
 
-    // Temperatures carry their degree sign.
+    // Temperatures carry their degree sign; the old failure goes with the old units.
     QTest::mouseClick(units->categoryButtons()->button(6), Qt::LeftButton);
+    QVERIFY(!units->markedField());
+    QVERIFY(units->faultText().isEmpty());
     QVERIFY(units->unitList()->item(0, 1)->text().isEmpty());
     units->fromList()->setCurrentIndex(1);
     units->valueEdit()->setText(QStringLiteral("100"));

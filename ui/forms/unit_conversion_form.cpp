@@ -185,6 +185,7 @@ void UnitConversionForm::selectCategory(int category) {
   m_list->setCurrentCell(0, kNameColumn);
   m_result->clear();
   m_conversion = {};
+  clearFault();  // it spoke of the units just replaced
   m_value->setFocus();
 }
 
