@@ -15,6 +15,9 @@ struct Call {
   std::string pagePath;  // --page FILE, or a page in the private temporary folder
   bool pageRequested = false;
   std::string output;  // the result text printed on success
+  // On failure, the message printed after "status N: " when the entry words
+  // it itself (a path in it); else the status message.
+  std::string failureMessage;
 };
 
 struct Entry {

@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
   }
   const int code = it->run(call);
   if (code != 0) {
-    std::fprintf(stderr, "status %d: %s\n", GetEngineStatus(), GetEngineMessage());
+    std::fprintf(stderr, "status %d: %s\n", GetEngineStatus(),
+                 call.failureMessage.empty() ? GetEngineMessage() : call.failureMessage.c_str());
     return 1;
   }
   std::printf("%s\n", call.output.c_str());
