@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include "ui/forms/equation_form.h"
 #include "ui/forms/formula_form.h"
 #include "ui/forms/mole_weight_form.h"
 #include "ui/framework/page_modules.h"
@@ -34,6 +35,7 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
       {QStringLiteral("CFrontView"), MakeModule<ui::FrontPage>()},
       {QStringLiteral("CWeightView"), MakeModule<ui::MoleWeightForm>()},
       {QStringLiteral("CFormulaView"), MakeModule<ui::FormulaForm>()},
+      {QStringLiteral("CEquationView"), MakeModule<ui::EquationForm>()},
   };
   return views;
 }

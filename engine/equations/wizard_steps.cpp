@@ -11,6 +11,7 @@
 #include "engine/equations/redox_wizard.h"
 #include "engine/equations/wizard_numbers.h"
 #include "engine/notation/ascii.h"
+#include "engine/notation/marked_text.h"
 #include "engine/pages/engine_status.h"
 
 namespace tavilor {
@@ -62,6 +63,61 @@ std::string FormatWizardSteps(const StepList& steps, const std::string* notes) {
     out += *notes;
   }
   return out;
+}
+
+std::string WizardSummaryPage(const std::vector<SummaryBlock>& blocks) {
+  std::string page =
+      "<html>\n<head>\n<title>The Equation Balance Summary</title>\n</head>\n<body>\n<table width=\"100%\" "
+      "border=\"0\">\n  <tr>\n    <td width=\"2%\">&nbsp;</td>\n    <td width=\"70%\">\n      <div "
+      "align=\"center\"><font color=\"#FF00FF\" size=\"3\"><font color=\"#FF0000\" size=\"4\"><b><i><font "
+      "size=\"5\" color=\"#0000FF\">The Equation Balance Summary</font></i></b></font></font></div>\n    "
+      "</td>\n "
+      "   <td width=\"25%\">&nbsp;</td>\n    <td width=\"3%\">&nbsp;</td>\n  </tr>\n  <tr>\n    <td "
+      "width=\"2%\" height=\"18\">&nbsp;</td>\n    <td height=\"18\" colspan=\"2\">&nbsp;</td>\n    <td "
+      "width=\"3%\" height=\"18\">&nbsp;</td>\n  </tr>\n";
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    page += "  <tr>\n    <td width=\"2%\">&nbsp;</td>\n    <td colspan=\"2\"><strong>";
+    page += std::to_string(i + 1) + ". " + blocks[i].subtitle;
+    page +=
+        "</strong></td>\n    <td width=\"3%\">&nbsp;</td>\n  </tr>\n  <tr>\n    <td "
+        "width=\"2%\">&nbsp;</td>\n    "
+        "<td colspan=\"2\"><img border=\"0\" src=\"";
+    page += HtmlEscape(blocks[i].picture);
+    page +=
+        "\"></td>\n    <td width=\"3%\">&nbsp;</td>\n  </tr>\n  <tr>\n    <td width=\"2%\">&nbsp;</td>\n    "
+        "<td "
+        "colspan=\"2\">&nbsp;</td>\n    <td width=\"3%\">&nbsp;</td>\n  </tr>\n";
+  }
+  page += "</table>\n</body>\n</html>";
+  return page;
+}
+
+std::string GuideSubtitle(std::string_view page) {
+  auto find = [&page](std::string_view tag, std::size_t from) {
+    for (std::size_t i = from; i + tag.size() <= page.size(); ++i) {
+      bool same = true;
+      for (std::size_t k = 0; k < tag.size() && same; ++k) same = ToLower(page[i + k]) == tag[k];
+      if (same) return i;
+    }
+    return std::string_view::npos;
+  };
+  std::size_t open = find("<h2", 0);
+  // "<h2" and not "<h20" or some longer tag name.
+  while (open != std::string_view::npos && open + 3 < page.size() && page[open + 3] != '>' &&
+         page[open + 3] != ' ' && page[open + 3] != '\t' && page[open + 3] != '\n' && page[open + 3] != '\r')
+    open = find("<h2", open + 1);
+  if (open == std::string_view::npos) return {};
+  const std::size_t start = page.find('>', open);
+  if (start == std::string_view::npos) return {};
+  const std::size_t end = find("</h2", start);
+  if (end == std::string_view::npos) return {};
+  std::string text(page.substr(start + 1, end - start - 1));
+  for (char& c : text) {
+    if (c == '\r' || c == '\n' || c == '\t') c = ' ';
+  }
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 StepPageKind PageKindFor(WizardMethod method, int code) {

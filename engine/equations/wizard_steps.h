@@ -56,6 +56,19 @@ StepPageKind PageKindFor(WizardMethod method, int code);
 // Steps whose whole equation (both half reactions) is drawn in red.
 bool StepDrawnInRed(int code);
 
+// ---- Summary -----------------------------------------------------------------
+
+// One block of the summary page: the page's title and the file name of its picture.
+struct SummaryBlock {
+  std::string subtitle;  // HTML
+  std::string picture;   // a file name beside the summary page
+};
+// The summary page of a wizard run: its title, then the blocks numbered from 1.
+std::string WizardSummaryPage(const std::vector<SummaryBlock>& blocks);
+// The text between the first "<h2 ...>" and its "</h2>" (either case) of a
+// guide page; empty when the page has none.
+std::string GuideSubtitle(std::string_view page);
+
 // ---- Notes -----------------------------------------------------------------
 
 // Field `index` of the notes (counted from 0), without its ";"; empty when absent.
