@@ -6,6 +6,10 @@
 
 #include "ui/forms/equation_form.h"
 #include "ui/forms/formula_form.h"
+#include "ui/forms/gas_effusion_form.h"
+#include "ui/forms/gas_kinetic_form.h"
+#include "ui/forms/gas_law_form.h"
+#include "ui/forms/gas_stoichiometry_form.h"
 #include "ui/forms/mole_weight_form.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
@@ -42,7 +46,21 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
 
 // The built tab forms, by the sub-page table's page class.
 const QHash<QString, SubPageMaker>& SubPageViews() {
-  static const QHash<QString, SubPageMaker> views = {};
+  using tavilor::GasLaw;
+  static const QHash<QString, SubPageMaker> views = {
+      {QStringLiteral("CBoylePage"), MakeSubPage<ui::GasLawPage<GasLaw::kBoyle>>()},
+      {QStringLiteral("CCharlesPage"), MakeSubPage<ui::GasLawPage<GasLaw::kCharles>>()},
+      {QStringLiteral("CGaylussacPage"), MakeSubPage<ui::GasLawPage<GasLaw::kGayLussac>>()},
+      {QStringLiteral("CAvogadroPage"), MakeSubPage<ui::GasLawPage<GasLaw::kAvogadro>>()},
+      {QStringLiteral("CCombinedgasPage"), MakeSubPage<ui::GasLawPage<GasLaw::kCombined>>()},
+      {QStringLiteral("CIdeagasPage"), MakeSubPage<ui::GasLawPage<GasLaw::kIdeal>>()},
+      {QStringLiteral("CIdeagasDensityPage"), MakeSubPage<ui::GasLawPage<GasLaw::kIdealDensity>>()},
+      {QStringLiteral("CIdeagasMassPage"), MakeSubPage<ui::GasLawPage<GasLaw::kIdealMass>>()},
+      {QStringLiteral("CRealGasPage"), MakeSubPage<ui::RealGasForm>()},
+      {QStringLiteral("CGasStoich"), MakeSubPage<ui::GasStoichiometryForm>()},
+      {QStringLiteral("CGasKinetic"), MakeSubPage<ui::GasKineticForm>()},
+      {QStringLiteral("CGasEffusion"), MakeSubPage<ui::GasEffusionForm>()},
+  };
   return views;
 }
 

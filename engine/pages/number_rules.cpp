@@ -741,7 +741,9 @@ std::string StepLine(const StepFormat& format, std::string_view field, const std
 
 using Converter = bool (*)(std::string_view compact, double& value, StepFormat& format);
 
-int ConvertUnit(std::string_view field, int sigFigs, double threshold, Converter convert, UnitStep& out) {
+// Every positive value is converted and shown, however small: a value left in
+// its own unit would enter a calculation as if it were in the standard one.
+int ConvertUnit(std::string_view field, int sigFigs, Converter convert, UnitStep& out) {
   out = UnitStep{};
   out.sigFigs = sigFigs;
   std::string compact;
@@ -749,7 +751,7 @@ int ConvertUnit(std::string_view field, int sigFigs, double threshold, Converter
   double value = 0;
   if (ReadUnitField(field, value, compact, absent) != 0) return 1;
   out.value = value;
-  if (absent || value < threshold) return 0;
+  if (absent || !(value > 0)) return 0;
   out.display = DisplaySigFigs(value, sigFigs);
   StepFormat format;
   if (convert(compact, value, format)) {
@@ -770,7 +772,7 @@ bool UnitBefore(std::string_view compact, char unit, char notBefore) {
 
 int PressureToAtm(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
-      field, sigFigs, 1e-7,
+      field, sigFigs,
       [](std::string_view s, double& v, StepFormat& format) {
         if (EndsWithNoCase(s, "mmHg")) {
           v *= 0.0013157894736842105;
@@ -789,7 +791,7 @@ int PressureToAtm(std::string_view field, int sigFigs, UnitStep& out) {
 
 int VolumeToLiters(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
-      field, sigFigs, 1e-14,
+      field, sigFigs,
       [](std::string_view s, double& v, StepFormat& format) {
         if (!EndsWithNoCase(s, "mL")) return false;
         v *= 0.001;
@@ -801,7 +803,7 @@ int VolumeToLiters(std::string_view field, int sigFigs, UnitStep& out) {
 
 int VolumeToMilliliters(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
-      field, sigFigs, 1e-7,
+      field, sigFigs,
       [](std::string_view s, double& v, StepFormat& format) {
         if (!UnitBefore(s, 'l', 'm')) return false;
         v *= 1000;
@@ -813,7 +815,7 @@ int VolumeToMilliliters(std::string_view field, int sigFigs, UnitStep& out) {
 
 int MassToGrams(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
-      field, sigFigs, 1e-7,
+      field, sigFigs,
       [](std::string_view s, double& v, StepFormat& format) {
         if (!EndsWithNoCase(s, "kg")) return false;
         v *= 1000;
@@ -825,7 +827,7 @@ int MassToGrams(std::string_view field, int sigFigs, UnitStep& out) {
 
 int MassToKilograms(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
-      field, sigFigs, 1e-7,
+      field, sigFigs,
       [](std::string_view s, double& v, StepFormat& format) {
         if (!UnitBefore(s, 'g', 'k')) return false;
         v *= 0.001;

@@ -577,6 +577,11 @@ TEST(UnitSteps, ConvertTheRecognisedUnit) {
       {"g to kg", MassToKilograms, "30.0g", 3, "0.0300", true, 0.03},
       {"kg stays", MassToKilograms, "1.50 kg", 3, "1.50", false, 1.5},
       {"small is given", VolumeToLiters, "1e-10mL", 2, "1.0x10^-13^", true, 1e-13},
+      // However small, a positive value is converted: left in its own unit it
+      // would enter a calculation as if it were atm, L or g.
+      {"tiny pressure", PressureToAtm, "1.0e-8mmHg", 2, "1.3x10^-11^", true, 1.0e-8 / 760},
+      {"tiny volume", VolumeToLiters, "1e-15mL", 1, "1.x10^-18^", true, 1e-18},
+      {"tiny mass", MassToGrams, "1e-8kg", 1, "1.x10^-5^", true, 1e-5},
   };
   for (const auto& c : cases) {
     UnitStep step;
@@ -601,7 +606,7 @@ TEST(UnitSteps, StepLinesEchoTheFieldAndShowTheResultInRed) {
 }
 
 TEST(UnitSteps, NothingGivenNothingConverted) {
-  for (const char* field : {"X", "", "0kg", "1e-8kg", "-5kg"}) {
+  for (const char* field : {"X", "", "0kg", "-5kg"}) {
     UnitStep step;
     ASSERT_EQ(MassToGrams(field, 3, step), 0) << field;
     EXPECT_TRUE(step.display.empty()) << field;
