@@ -288,42 +288,45 @@ class HalfReactionMethod {
     return amount;
   }
 
-  // 305 and 306 with water and hydrogen ions; 405 and 406 with water and hydroxide ions.
-  void OxygenAndHydrogen(int oxygenCode, int hydrogenCode) {
+  // For each half whose sides differ in `amount`, `fill` adds terms to the
+  // poorer side (and the richer one) for the count missing. True when any were added.
+  template <class Amount, class Fill>
+  bool Even(Amount amount, Fill fill) {
     bool added = false;
     for (Half& h : halves_) {
-      const long long missing = CheckedSub(SideOxygen(h, true), SideOxygen(h, false));
+      const long long missing = CheckedSub(amount(h, true), amount(h, false));
       if (missing == 0) continue;
       added = true;
-      SideTerms& poor = missing > 0 ? h.right : h.left;
-      SideTerms& rich = missing > 0 ? h.left : h.right;
-      const long long count = CheckedAbs(missing);
-      if (basic_) {
-        // Two hydroxide ions give one oxygen atom and leave one water molecule.
-        poor.hydroxide = CheckedAdd(poor.hydroxide, CheckedMul(2, count));
-        rich.water = CheckedAdd(rich.water, count);
-      } else {
-        poor.water = CheckedAdd(poor.water, count);
-      }
+      fill(missing > 0 ? h.right : h.left, missing > 0 ? h.left : h.right, CheckedAbs(missing));
     }
-    if (added) WriteHalves(oxygenCode, basic_ ? kWater | kHydroxideIons : kWater);
+    return added;
+  }
 
-    added = false;
-    for (Half& h : halves_) {
-      const long long missing = CheckedSub(SideHydrogen(h, true), SideHydrogen(h, false));
-      if (missing == 0) continue;
-      added = true;
-      SideTerms& poor = missing > 0 ? h.right : h.left;
-      SideTerms& rich = missing > 0 ? h.left : h.right;
-      const long long count = CheckedAbs(missing);
-      if (basic_) {
-        // A water molecule gives one hydrogen atom and leaves one hydroxide ion.
-        poor.water = CheckedAdd(poor.water, count);
-        rich.hydroxide = CheckedAdd(rich.hydroxide, count);
-      } else {
-        poor.hydrogen = CheckedAdd(poor.hydrogen, count);
-      }
-    }
+  // 305 and 306 with water and hydrogen ions; 405 and 406 with water and hydroxide ions.
+  void OxygenAndHydrogen(int oxygenCode, int hydrogenCode) {
+    const bool basic = basic_;
+    const bool oxygen = Even([this](const Half& h, bool left) { return SideOxygen(h, left); },
+                             [basic](SideTerms& poor, SideTerms& rich, long long count) {
+                               if (basic) {
+                                 // Two hydroxide ions give one oxygen atom and leave one water molecule.
+                                 poor.hydroxide = CheckedAdd(poor.hydroxide, CheckedMul(2, count));
+                                 rich.water = CheckedAdd(rich.water, count);
+                               } else {
+                                 poor.water = CheckedAdd(poor.water, count);
+                               }
+                             });
+    if (oxygen) WriteHalves(oxygenCode, basic_ ? kWater | kHydroxideIons : kWater);
+
+    const bool added = Even([this](const Half& h, bool left) { return SideHydrogen(h, left); },
+                            [basic](SideTerms& poor, SideTerms& rich, long long count) {
+                              if (basic) {
+                                // A water molecule gives one hydrogen atom and leaves one hydroxide ion.
+                                poor.water = CheckedAdd(poor.water, count);
+                                rich.hydroxide = CheckedAdd(rich.hydroxide, count);
+                              } else {
+                                poor.hydrogen = CheckedAdd(poor.hydrogen, count);
+                              }
+                            });
     if (basic_) {
       bool remains = false;
       for (Half& h : halves_) {
@@ -533,14 +536,7 @@ int RunHalfReaction(MarkedText equation, StepList& steps, std::string& notes, Eq
                     bool basic) {
   steps.clear();
   notes.clear();
-  try {
-    HalfReactionMethod method(work, steps, notes, basic);
-    return method.Run(std::move(equation));
-  } catch (const ArithmeticOverflow&) {
-    return FailWithStatusCode(kStatusUnableToBalance);
-  } catch (const std::bad_alloc&) {
-    return FailWithStatusCode(kStatusUnableToBalance);
-  }
+  return RunGuarded([&] { return HalfReactionMethod(work, steps, notes, basic).Run(std::move(equation)); });
 }
 
 }  // namespace

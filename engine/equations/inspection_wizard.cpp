@@ -400,14 +400,7 @@ class Inspection {
 
 int InspectionWizard(MarkedText equation, StepList& steps, EquationWork& work) {
   steps.clear();
-  try {
-    Inspection inspection(work, steps);
-    return inspection.Run(std::move(equation));
-  } catch (const ArithmeticOverflow&) {
-    return FailWithStatusCode(kStatusUnableToBalance);
-  } catch (const std::bad_alloc&) {
-    return FailWithStatusCode(kStatusUnableToBalance);
-  }
+  return RunGuarded([&] { return Inspection(work, steps).Run(std::move(equation)); });
 }
 
 }  // namespace tavilor

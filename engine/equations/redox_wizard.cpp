@@ -454,14 +454,7 @@ class OxidationNumberMethod {
 int OxidationNumberWizard(MarkedText equation, StepList& steps, std::string& notes, EquationWork& work) {
   steps.clear();
   notes.clear();
-  try {
-    OxidationNumberMethod method(work, steps, notes);
-    return method.Run(std::move(equation));
-  } catch (const ArithmeticOverflow&) {
-    return FailWithStatusCode(kStatusUnableToBalance);
-  } catch (const std::bad_alloc&) {
-    return FailWithStatusCode(kStatusUnableToBalance);
-  }
+  return RunGuarded([&] { return OxidationNumberMethod(work, steps, notes).Run(std::move(equation)); });
 }
 
 }  // namespace tavilor

@@ -268,33 +268,17 @@ void AppendFormula(MarkedText& out, const EquationWork& work, int s, const Formu
 }
 
 void AppendTerm(MarkedText& out, TermKind kind, long long count, bool highlight) {
+  static constexpr const char* kTerms[] = {"H`2`O", "H^+^", "OH^-^", "e^-^"};  // in TermKind order
   const int h = highlight ? KIND_HIGHLIGHT : 0;
   if (count >= 2) out.append(std::to_string(count), KIND_NORMAL + h);
-  switch (kind) {
-    case TermKind::kWater:
-      out.push_back('H', KIND_NORMAL + h);
-      out.push_back('2', KIND_SUBSCRIPT + h);
-      out.push_back('O', KIND_NORMAL + h);
-      break;
-    case TermKind::kHydrogenIon:
-      out.push_back('H', KIND_NORMAL + h);
-      out.push_back('+', KIND_SUPERSCRIPT + h);
-      break;
-    case TermKind::kHydroxideIon:
-      out.append("OH", KIND_NORMAL + h);
-      out.push_back('-', KIND_SUPERSCRIPT + h);
-      break;
-    case TermKind::kElectron:
-      out.push_back('e', KIND_NORMAL + h);
-      out.push_back('-', KIND_SUPERSCRIPT + h);
-      break;
-  }
+  const MarkedText term = MarkupToKinds(kTerms[static_cast<int>(kind)]);
+  for (std::size_t i = 0; i < term.size(); ++i) out.push_back(term.text[i], term.kinds[i] + h);
 }
 
 int CheckBalanceWithTerms(const EquationWork& work, const AddedTerms& terms) {
   const int n = work.speciesCount;
   if (n < 1 || n > kMaxSpecies) return FailWithStatusCode(kStatusUnableToBalance);
-  try {
+  return RunGuarded([&] {
     std::vector<std::pair<ElementSymbol, long long>> totals;  // reactants minus products
     auto add = [&totals](const ElementSymbol& symbol, long long amount) {
       auto it = std::find_if(totals.begin(), totals.end(), [&](const auto& t) { return t.first == symbol; });
@@ -330,11 +314,7 @@ int CheckBalanceWithTerms(const EquationWork& work, const AddedTerms& terms) {
       if (t.second != 0) return FailWithStatusCode(kStatusUnableToBalance);
     }
     return 0;
-  } catch (const ArithmeticOverflow&) {
-    return FailWithStatusCode(kStatusUnableToBalance);
-  } catch (const std::bad_alloc&) {
-    return FailWithStatusCode(kStatusUnableToBalance);
-  }
+  });
 }
 
 int StoreCoefficients(EquationWork& work, const std::vector<long long>& coefficients) {

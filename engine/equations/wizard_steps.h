@@ -6,12 +6,15 @@
 // Also the writers the methods build their step texts with, the check that
 // counts added water, ions and electrons, and the text tavilor-calc prints.
 
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/equations/equation_reader.h"
+#include "engine/equations/wizard_numbers.h"
 #include "engine/notation/marked_text.h"
+#include "engine/pages/engine_status.h"
 
 namespace tavilor {
 
@@ -145,6 +148,19 @@ struct AddedTerms {
 // Every coefficient positive, and every element and the charge equal on both
 // sides counting the added terms. 0, or 6 after recording the status.
 int CheckBalanceWithTerms(const EquationWork& work, const AddedTerms& terms);
+
+// Runs a method's computation: numbers beyond 64 bits, or memory running out,
+// end it with status 6 instead of an exception.
+template <class Compute>
+int RunGuarded(Compute compute) {
+  try {
+    return compute();
+  } catch (const ArithmeticOverflow&) {
+    return FailWithStatusCode(kStatusUnableToBalance);
+  } catch (const std::bad_alloc&) {
+    return FailWithStatusCode(kStatusUnableToBalance);
+  }
+}
 
 // The coefficients as a method found them (one per species, all positive)
 // written into the record. 6 after recording the status when one does not fit.

@@ -28,6 +28,15 @@ WizardResult RunWizard(WizardMethod method, const std::string& marked, int* code
   return result;
 }
 
+// Runs a method that must balance `equation`; no steps when it did not.
+WizardResult Balanced(WizardMethod method, const std::string& equation) {
+  int code = -1;
+  WizardResult result = RunWizard(method, equation, &code);
+  EXPECT_EQ(code, 0) << equation << ": " << GetEngineMessage();
+  if (code != 0) result.steps.clear();
+  return result;
+}
+
 std::vector<std::string> Lines(const StepList& steps) {
   std::vector<std::string> lines;
   for (const WizardStep& step : steps) lines.push_back(std::to_string(step.code) + ' ' + StepMarkup(step));
@@ -178,12 +187,8 @@ TEST(BalanceWizard, StepsOfEachMethod) {
        "a typed electron is read and left to the steps"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.equation);
     SCOPED_TRACE(c.why);
-    int code = -1;
-    const WizardResult result = RunWizard(c.method, c.equation, &code);
-    ASSERT_EQ(code, 0) << GetEngineMessage();
-    EXPECT_EQ(Lines(result.steps), c.steps);
+    EXPECT_EQ(Lines(Balanced(c.method, c.equation).steps), c.steps);
   }
 }
 
@@ -252,20 +257,16 @@ TEST(BalanceWizard, WhatEachStepHighlights) {
        "the half whose coefficients changed"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.equation);
     SCOPED_TRACE(c.why);
-    int code = -1;
-    const WizardResult result = RunWizard(c.method, c.equation, &code);
-    ASSERT_EQ(code, 0) << GetEngineMessage();
+    const WizardResult result = Balanced(c.method, c.equation);
     ASSERT_LT(static_cast<std::size_t>(c.step), result.steps.size());
     EXPECT_EQ(Highlighted(result.steps[static_cast<std::size_t>(c.step)]), c.highlighted);
   }
 }
 
 TEST(BalanceWizard, NotesOfTheRedoxPages) {
-  int code = -1;
-  const WizardResult on = RunWizard(kOxidationNumber, "MnO`4`^-^ + Fe^2+^ = Mn^2+^ + Fe^3+^", &code);
-  ASSERT_EQ(code, 0);
+  const WizardResult on = Balanced(kOxidationNumber, "MnO`4`^-^ + Fe^2+^ = Mn^2+^ + Fe^3+^");
+  ASSERT_FALSE(on.steps.empty());
   // "MnO4- + Fe2+ -> Mn2+ + Fe3+": Mn at 0, O at 2, Fe at 8, Mn at 16, Fe at 23.
   const std::vector<OxidationLabel> labels = ReadOxidationLabels(NoteField(on.notes, 0));
   ASSERT_EQ(labels.size(), 5u);
@@ -284,16 +285,16 @@ TEST(BalanceWizard, NotesOfTheRedoxPages) {
   EXPECT_EQ(down.middle, "(-5)");
   EXPECT_EQ(up.start, "$");
 
-  const WizardResult h2 = RunWizard(kOxidationNumber, "H`2` + O`2` = H`2`O", &code);
-  ASSERT_EQ(code, 0);
+  const WizardResult h2 = Balanced(kOxidationNumber, "H`2` + O`2` = H`2`O");
+  ASSERT_FALSE(h2.steps.empty());
   ASSERT_TRUE(ReadBrackets(NoteField(h2.notes, 2), up, down));
   EXPECT_EQ(up.middle, "2(+1)");
   EXPECT_EQ(down.middle, "2(-2)");
   ASSERT_TRUE(ReadBrackets(NoteField(h2.notes, 3), up, down));
   EXPECT_EQ(up.middle, "2[2(+1)]") << "factor and atoms both not 1: in brackets";
 
-  const WizardResult half = RunWizard(kHalfReactionAcidic, "MnO`4`^-^ + Fe^2+^ = Mn^2+^ + Fe^3+^", &code);
-  ASSERT_EQ(code, 0);
+  const WizardResult half = Balanced(kHalfReactionAcidic, "MnO`4`^-^ + Fe^2+^ = Mn^2+^ + Fe^3+^");
+  ASSERT_FALSE(half.steps.empty());
   long long ox = 0;
   long long red = 0;
   ASSERT_TRUE(ReadMultipliers(NoteField(half.notes, 1), ox, red));
@@ -350,9 +351,8 @@ TEST(BalanceWizard, PagesByMethodAndCode) {
 TEST(BalanceWizard, FinalEquationsBalanceAndCarryNoHighlight) {
   // The record holds the coefficients of the last step; a highlighted subscript in
   // a step is still a subscript once the step is marked text again.
-  int code = -1;
-  const WizardResult result = RunWizard(kInspection, "Cu + HNO`3` = Cu(NO`3`)`2` + NO + H`2`O", &code);
-  ASSERT_EQ(code, 0);
+  const WizardResult result = Balanced(kInspection, "Cu + HNO`3` = Cu(NO`3`)`2` + NO + H`2`O");
+  ASSERT_FALSE(result.steps.empty());
   EXPECT_EQ(CheckBalance(result.work), 0);
   EXPECT_EQ(FormatBalanceResult(result.work), StepMarkup(result.steps.back()));
   EXPECT_EQ(StepMarkup(result.steps[1]), "1Cu + xHNO`3` -> 1Cu(NO`3`)`2` + NO + H`2`O");

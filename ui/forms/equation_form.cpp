@@ -90,11 +90,9 @@ EquationForm::EquationForm(const ModuleRecord& module, QWidget* parent)
   layout->addWidget(sample);
 
   layout->addWidget(new QLabel(tr("The Balanced Equation:"), formArea()));
-  m_result = MakeResultField(nullptr);
+  // The balanced equation in red, at the input's size; readable on a dark palette too.
+  m_result = MakeAnswerField(nullptr);
   m_result->setFontHeight(14);
-  QPalette red = m_result->palette();
-  red.setColor(QPalette::Text, QColor(255, 0, 0));
-  m_result->setPalette(red);
   m_resultArea = new QScrollArea(formArea());
   m_resultArea->setWidget(m_result);
   m_resultArea->setWidgetResizable(false);
