@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -99,7 +100,12 @@ class EquationTest : public QObject {
     QCOMPARE(wizard.currentIndex(), 0);
     QCOMPARE(wizard.pageCount(), 1);
     wizard.methodPage()->setMethod(WizardMethod::kHalfReactionAcidic);
-    QCOMPARE(wizard.helpTopic(), QStringLiteral("half_reaction.htm"));
+    QSignalSpy help(&wizard, &BalanceWizard::helpRequested);
+    wizard.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&wizard));
+    QTest::keyClick(&wizard, Qt::Key_F1);
+    QCOMPARE(help.size(), 1);
+    QCOMPARE(help.front().front().toString(), QStringLiteral("half_reaction.htm"));
     SeenBox seen;
     CloseNextMessageBox(&seen);
     wizard.next();
