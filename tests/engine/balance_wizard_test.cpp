@@ -387,3 +387,37 @@ TEST(BalanceWizard, AddedTermsCountInTheCheck) {
 
 }  // namespace
 }  // namespace tavilor
+
+namespace tavilor {
+namespace {
+
+TEST(BalanceWizard, SummaryTitlesComeFromTheFirstH2) {
+  struct Case {
+    const char* page;
+    const char* subtitle;
+    const char* why;
+  } cases[] = {
+      {"<html><body><h2>Balance the next element</h2></body></html>", "Balance the next element", "plain"},
+      {"<H2 class=\"x\">\n  Find x\n</H2>", "Find x", "upper case, attributes, line breaks"},
+      {"<h1>a</h1><h2>first</h2><h2>second</h2>", "first", "the first one"},
+      {"<h20>no</h20><h2>yes</h2>", "yes", "a longer tag name is not h2"},
+      {"<html><body><p>no heading</p></body></html>", "", "no h2"},
+      {"<h2>never closed", "", "no closing tag"},
+      {"", "", "a missing page reads as empty"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GuideSubtitle(c.page), c.subtitle) << c.why;
+}
+
+TEST(BalanceWizard, SummaryPageHasOneNumberedBlockPerPage) {
+  const std::string page = WizardSummaryPage({{"Your original equation to be balanced", "chem0100.png"},
+                                              {"Balance the next element", "chem0101.png"}});
+  EXPECT_TRUE(page.starts_with("<html>\n<head>\n<title>The Equation Balance Summary</title>"));
+  EXPECT_NE(page.find("<strong>1. Your original equation to be balanced</strong>"), std::string::npos);
+  EXPECT_NE(page.find("<strong>2. Balance the next element</strong>"), std::string::npos);
+  EXPECT_NE(page.find("<img border=\"0\" src=\"chem0101.png\">"), std::string::npos);
+  EXPECT_EQ(page.find("3. "), std::string::npos);
+  EXPECT_TRUE(page.ends_with("</table>\n</body>\n</html>"));
+}
+
+}  // namespace
+}  // namespace tavilor
