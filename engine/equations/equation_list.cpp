@@ -1,6 +1,8 @@
 #include "engine/equations/equation_list.h"
 
+#include <filesystem>
 #include <fstream>
+#include <ios>
 #include <iterator>
 
 #include "engine/notation/marked_text.h"
@@ -104,10 +106,18 @@ std::string WriteEquationList(std::span<const EquationListRow> rows) {
 }
 
 int ReadEquationListFile(const std::string& path, std::vector<EquationListRow>& rows) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return FailWithStatusCode(kStatusListFileNotOpened);
-  const std::string text(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) return FailWithStatusCode(kStatusListFileNotOpened);
+  // A folder opens like a file and fails only when read.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return FailWithStatusCode(kStatusListFileNotOpened);
+  std::string text;
+  try {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return FailWithStatusCode(kStatusListFileNotOpened);
+    text.assign(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) return FailWithStatusCode(kStatusListFileNotOpened);
+  } catch (const std::ios_base::failure&) {
+    return FailWithStatusCode(kStatusListFileNotOpened);
+  }
   return ParseEquationList(text, rows);
 }
 

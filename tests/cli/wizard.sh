@@ -45,6 +45,7 @@ expect_out ReadEquationList "$list" '"Item","Original Equation","Balanced Equati
 printf 'Item,Original Equation,Balanced Equation,Comment\r\n' >"$work/bad.equ"
 expect_status ReadEquationList "$work/bad.equ" "status 83: The format of file ($work/bad.equ) is wrong."
 expect_status ReadEquationList "$work/none.equ" "status 82: Could not open file -- $work/none.equ"
+expect_status ReadEquationList "$work" "status 82: Could not open file -- $work"
 
 expect_listed InspectionWizard OxidationNumberWizard HalfReactionWizardAcidic HalfReactionWizardBasic ReadEquationList
 

@@ -96,6 +96,7 @@ TEST(EquationList, FilesAndTheirMessages) {
   std::vector<EquationListRow> rows = {{"A", "B", "C"}};
   const std::string missing = GetTempFolder() + "no/such.equ";
   EXPECT_EQ(ReadEquationListFile(missing, rows), kStatusListFileNotOpened);
+  EXPECT_EQ(ReadEquationListFile(GetTempFolder(), rows), kStatusListFileNotOpened) << "a folder, not a crash";
   EXPECT_EQ(rows.size(), 1u);
   EXPECT_EQ(ListFileMessage(kStatusListFileNotOpened, "/x/a.equ"), "Could not open file -- /x/a.equ");
   EXPECT_EQ(ListFileMessage(kStatusListFileFormat, "a.equ"), "The format of file (a.equ) is wrong.");
