@@ -275,19 +275,22 @@ void EquationForm::fillList() {
   m_list->clear();
   const QColor blue(0, 0, 255);
   const QColor colors[] = {blue, Qt::black, QColor(255, 0, 0), blue};
+  // Made apart and added at once: one insertion for the whole list.
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(m_rows.size()));
   for (std::size_t r = 0; r < m_rows.size(); ++r) {
     const EquationListRow& row = m_rows[r];
-    auto* item = new QTreeWidgetItem(m_list);
-    item->setText(kItem, QString::number(static_cast<int>(r) + 1));
-    item->setText(kOriginal, QString::fromLatin1(row.original.c_str()));
-    item->setText(kBalanced, QString::fromLatin1(row.balanced.c_str()));
-    item->setText(kComment, FromUtf8(row.comment));
+    auto* item = new QTreeWidgetItem({QString::number(static_cast<int>(r) + 1),
+                                      QString::fromLatin1(row.original.c_str()),
+                                      QString::fromLatin1(row.balanced.c_str()), FromUtf8(row.comment)});
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     for (int c = 0; c < 4; ++c) {
       item->setForeground(c, colors[c]);
       item->setBackground(c, Qt::white);
     }
+    items.append(item);
   }
+  m_list->addTopLevelItems(items);
   m_filling = false;
   updateCommands();
 }
