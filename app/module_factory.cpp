@@ -10,6 +10,8 @@
 #include "ui/forms/gas_kinetic_form.h"
 #include "ui/forms/gas_law_form.h"
 #include "ui/forms/gas_stoichiometry_form.h"
+#include "ui/forms/lewis_pages.h"
+#include "ui/forms/lewis_view.h"
 #include "ui/forms/mole_weight_form.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
@@ -33,12 +35,22 @@ SubPageMaker MakeSubPage() {
   };
 }
 
+// A tabbed module of its own class over the record's sub-page table.
+template <typename View>
+ModuleMaker MakeTabbedModule() {
+  return [](const ModuleRecord& r, QWidget* parent) -> ModulePage* {
+    const std::span<const ModuleRecord> pages = SubPageTable(r.viewClass);
+    return new View(r, QVector<ModuleRecord>(pages.begin(), pages.end()), &CreateSubPageView, parent);
+  };
+}
+
 // The built module views, by the catalogue's view class.
 const QHash<QString, ModuleMaker>& ModuleViews() {
   static const QHash<QString, ModuleMaker> views = {
       {QStringLiteral("CFrontView"), MakeModule<ui::FrontPage>()},
       {QStringLiteral("CWeightView"), MakeModule<ui::MoleWeightForm>()},
       {QStringLiteral("CFormulaView"), MakeModule<ui::FormulaForm>()},
+      {QStringLiteral("CLewisView"), MakeTabbedModule<ui::LewisView>()},
       {QStringLiteral("CEquationView"), MakeModule<ui::EquationForm>()},
   };
   return views;
@@ -60,6 +72,10 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CGasStoich"), MakeSubPage<ui::GasStoichiometryForm>()},
       {QStringLiteral("CGasKinetic"), MakeSubPage<ui::GasKineticForm>()},
       {QStringLiteral("CGasEffusion"), MakeSubPage<ui::GasEffusionForm>()},
+      {QStringLiteral("CLewisStruct"), MakeSubPage<ui::LewisStructurePage>()},
+      {QStringLiteral("CLewisVserp"), MakeSubPage<ui::LewisShapePage>()},
+      {QStringLiteral("CLewisDipole"), MakeSubPage<ui::LewisDipolePage>()},
+      {QStringLiteral("CLewisMoHybrid"), MakeSubPage<ui::LewisOrbitalPage>()},
   };
   return views;
 }

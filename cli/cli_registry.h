@@ -10,9 +10,11 @@
 namespace tavilor::cli {
 
 struct Call {
-  std::string input;     // the INPUT argument as typed (marked text)
-  MarkedText marked;     // the same as text and kinds, as the formula edit gives it
-  std::string pagePath;  // --page FILE, or a page in the private temporary folder
+  std::string input;  // the INPUT argument as typed (marked text)
+  MarkedText marked;  // the same as text and kinds, as the formula edit gives it
+  // --page FILE; else, for an entry that always writes its page, a page in
+  // the private temporary folder; else empty.
+  std::string pagePath;
   bool pageRequested = false;
   std::string output;  // the result text printed on success
   // On failure, the message printed after "status N: " when the entry words
@@ -20,11 +22,21 @@ struct Call {
   std::string failureMessage;
 };
 
+// Whether an entry writes a solution page. `--page` is a usage error for an
+// entry that writes none, and the temporary folder is made only for entries
+// that always write one.
+enum class PageUse {
+  kNone,       // no page: --page is refused
+  kOnRequest,  // a page only when --page is given
+  kAlways,     // a page every time, in the temporary folder without --page
+};
+
 struct Entry {
   const char* name;
   const char* example;      // one-line input example for --list
   const char* description;  // what the entry prints
   int (*run)(Call& call);   // 0, or an engine code with the engine status recorded
+  PageUse page;  // no default: every entry says whether it writes a page
 };
 
 std::vector<Entry>& Registry();

@@ -50,15 +50,17 @@ const char* const kSteps = "one line per step: its code, a blank and the equatio
 const char* const kRedoxSteps =
     "one line per step: its code, a blank and the equation in marked text; then \"notes \" and the notes";
 
-const Register kInspection{{"InspectionWizard", "C`2`H`6` + O`2` = CO`2` + H`2`O", kSteps, RunInspection}};
+const Register kInspection{
+    {"InspectionWizard", "C`2`H`6` + O`2` = CO`2` + H`2`O", kSteps, RunInspection, PageUse::kNone}};
 const Register kOxidation{{"OxidationNumberWizard", "MnO`4`^-^ + Fe^2+^ = Mn^2+^ + Fe^3+^", kRedoxSteps,
-                           RunRedox<OxidationNumberWizard>}};
+                           RunRedox<OxidationNumberWizard>, PageUse::kNone}};
 const Register kAcidic{{"HalfReactionWizardAcidic", "MnO`4`^-^ + Fe^2+^ = Mn^2+^ + Fe^3+^", kRedoxSteps,
-                        RunRedox<HalfReactionWizardAcidic>}};
+                        RunRedox<HalfReactionWizardAcidic>, PageUse::kNone}};
 const Register kBasic{{"HalfReactionWizardBasic", "MnO`4`^-^ + Fe^2+^ = Mn^2+^ + Fe^3+^", kRedoxSteps,
-                       RunRedox<HalfReactionWizardBasic>}};
+                       RunRedox<HalfReactionWizardBasic>, PageUse::kNone}};
 const Register kList{{"ReadEquationList", "reactions.equ",
-                      "the list file as Save writes it, one line per row", RunReadEquationList}};
+                      "the list file as Save writes it, one line per row", RunReadEquationList,
+                      PageUse::kNone}};
 
 }  // namespace
 }  // namespace tavilor::cli

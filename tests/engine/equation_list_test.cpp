@@ -114,7 +114,7 @@ TEST(EquationList, SameEquationsIgnoreBlanksAndArrows) {
 // The sample list shipped with the program: every row balances to its Balanced cell.
 TEST(EquationList, SampleRowsBalanceToTheirBalancedCell) {
   std::vector<EquationListRow> rows;
-  ASSERT_EQ(ReadEquationListFile(TAVILOR_RESOURCES "/samples/reactions.equ", rows), 0);
+  ASSERT_EQ(ReadEquationListFile(TAVILOR_SOURCE_RESOURCES "/samples/reactions.equ", rows), 0);
   EXPECT_GE(rows.size(), 12u);
   for (const EquationListRow& row : rows) {
     EquationWork work;
