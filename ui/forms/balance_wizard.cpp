@@ -277,8 +277,8 @@ SummaryPage::SummaryPage(QWidget* parent) : WizardPage(tr("Equation Balance Wiza
   }
   row->addStretch(1);
   layout->addLayout(row);
-  connect(m_preview, &QPushButton::clicked, m_view, &HtmlView::printPreview);
-  connect(m_print, &QPushButton::clicked, m_view, &HtmlView::printGuide);
+  connect(m_preview, &QPushButton::clicked, this, [this] { m_view->printPreview(); });
+  connect(m_print, &QPushButton::clicked, this, [this] { m_view->printGuide(); });
   connect(m_save, &QPushButton::clicked, this, &SummaryPage::saveAs);
 }
 
