@@ -51,13 +51,13 @@ const char* const kRedoxSteps =
     "one line per step: its code, a blank and the equation in marked text; then \"notes \" and the notes";
 
 const Register kInspection{
-    {"InspectionWizard", "C`2`H`6` + O`2` = CO`2` + H`2`O", kSteps, RunInspection, PageUse::kNone}};
+    {"InspectionWizard", "C`2`H`6` + O`2` = CO`2` + H`2`O", kSteps, RunInspection, PageUse::kNone, "E"}};
 const Register kOxidation{{"OxidationNumberWizard", "MnO`4`^-^ + Fe^2+^ = Mn^2+^ + Fe^3+^", kRedoxSteps,
-                           RunRedox<OxidationNumberWizard>, PageUse::kNone}};
+                           RunRedox<OxidationNumberWizard>, PageUse::kNone, "E"}};
 const Register kAcidic{{"HalfReactionWizardAcidic", "MnO`4`^-^ + Fe^2+^ = Mn^2+^ + Fe^3+^", kRedoxSteps,
-                        RunRedox<HalfReactionWizardAcidic>, PageUse::kNone}};
+                        RunRedox<HalfReactionWizardAcidic>, PageUse::kNone, "E"}};
 const Register kBasic{{"HalfReactionWizardBasic", "MnO`4`^-^ + Fe^2+^ = Mn^2+^ + Fe^3+^", kRedoxSteps,
-                       RunRedox<HalfReactionWizardBasic>, PageUse::kNone}};
+                       RunRedox<HalfReactionWizardBasic>, PageUse::kNone, "E"}};
 const Register kList{{"ReadEquationList", "reactions.equ",
                       "the list file as Save writes it, one line per row", RunReadEquationList,
                       PageUse::kNone}};

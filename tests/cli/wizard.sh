@@ -34,7 +34,15 @@ expect_status HalfReactionWizardAcidic 'NaCl + AgNO`3` = AgCl + NaNO`3`' \
   'status 29: Can'"'"'t find oxidizing or reducing element in the half equation.'
 expect_status HalfReactionWizardBasic 'NaCl + AgNO`3` = AgCl + NaNO`3`' \
   'status 29: Can'"'"'t find oxidizing or reducing element in the half equation.'
-expect_status InspectionWizard 'H2 + O2 = H2O' 'status 4: Input Error.'
+expect_status InspectionWizard '= H2O' 'status 4: Input Error.'
+# Typed as people type it, the equation is read as its marked text.
+expect_out InspectionWizard 'C2H6 + O2 = CO2 + H2O' '100 1C`2`H`6` + O`2` -> CO`2` + 3H`2`O
+200 1C`2`H`6` + O`2` -> 2CO`2` + 3H`2`O
+200 1C`2`H`6` + 7/2O`2` -> 2CO`2` + 3H`2`O
+999 2C`2`H`6` + 7O`2` = 4CO`2` + 6H`2`O'
+_run HalfReactionWizardBasic 'MnO4^- + Fe^2+ = Mn^2+ + Fe^3+'
+check "HalfReactionWizardBasic typed plainly: exit $rc, last segment '$(tail -n 2 "$work/out" | head -n 1)'" \
+  test "$rc" -eq 0 -a "$(tail -n 2 "$work/out" | head -n 1)" = '409 MnO`4`^-^ + 5Fe^2+^ + 4H`2`O = Mn^2+^ + 5Fe^3+^ + 8OH^-^'
 
 # A list written by another program: CR LF, rows numbered 5 and 9, a comma and quotes in comments.
 list="$work/list.equ"

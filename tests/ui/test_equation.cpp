@@ -259,6 +259,13 @@ class EquationTest : public QObject {
     m_form->calculate();
     QCOMPARE(seen.text, QStringLiteral("Input Error."));
     QVERIFY(m_form->resultField()->isEmpty());
+    // The failure stands beside the input and marks it until the next balance.
+    QCOMPARE(m_form->faultText(), QStringLiteral("Input Error."));
+    QCOMPARE(m_form->markedField(), static_cast<QWidget*>(m_form->inputEdit()));
+    m_form->inputEdit()->setMarkup(QStringLiteral("Fe + O`2` = Fe`2`O`3`"));
+    m_form->calculate();
+    QVERIFY(m_form->faultText().isEmpty());
+    QCOMPARE(m_form->markedField(), nullptr);
 
     m_form->resetButton()->click();
     QVERIFY(m_form->inputEdit()->isEmpty());

@@ -123,6 +123,7 @@ EquationForm::EquationForm(const ModuleRecord& module, QWidget* parent)
   connect(m_item, &QPushButton::clicked, this, &EquationForm::itemToBalance);
 
   attachFormulaEdit(input);
+  setInputFields({input});
   // A changed input makes the shown result stale: Add and Update never store it.
   connect(input, &FormulaEdit::contentChanged, this, [this] { clearOutputs(); });
   connect(input, &FormulaEdit::typingHelpRequested, this, &EquationForm::showTypingHelp);
@@ -162,8 +163,10 @@ int EquationForm::callEngine(const std::string&) {
   return tavilor::BalanceEquation(formulaEdit()->content(), m_balanced, work);
 }
 
+// Balancing writes no page: the guide stays in the page view.
 void EquationForm::calculate() {
   if (!calculateButton()->isEnabled()) return;
+  clearFault();
   clearOutputs();
   if (callEngine({}) != 0) {
     showEngineMessage();
@@ -171,6 +174,10 @@ void EquationForm::calculate() {
     showOutputs();
   }
   formulaEdit()->setFocus();
+}
+
+QWidget* EquationForm::faultField(const tavilor::FaultPlace&) {
+  return formulaEdit();
 }
 
 void EquationForm::showOutputs() {

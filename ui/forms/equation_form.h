@@ -81,6 +81,8 @@ class EquationForm : public CalculatorForm {
  protected:
   int callEngine(const std::string& pagePath) override;
   void showOutputs() override;
+  // The equation is the one field: every failure to balance belongs to it.
+  QWidget* faultField(const tavilor::FaultPlace& place) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
