@@ -43,21 +43,21 @@ struct Half {
   long long thirdCoefficient = 0;
 
   void Multiply(long long m) {
-    reactantCoefficient = CheckedMul(reactantCoefficient, m);
-    productCoefficient = CheckedMul(productCoefficient, m);
-    thirdCoefficient = CheckedMul(thirdCoefficient, m);
+    reactantCoefficient = exact::Mul(reactantCoefficient, m);
+    productCoefficient = exact::Mul(productCoefficient, m);
+    thirdCoefficient = exact::Mul(thirdCoefficient, m);
     for (SideTerms* side : {&left, &right}) {
-      side->water = CheckedMul(side->water, m);
-      side->hydrogen = CheckedMul(side->hydrogen, m);
-      side->hydroxide = CheckedMul(side->hydroxide, m);
-      side->electrons = CheckedMul(side->electrons, m);
+      side->water = exact::Mul(side->water, m);
+      side->hydrogen = exact::Mul(side->hydrogen, m);
+      side->hydroxide = exact::Mul(side->hydroxide, m);
+      side->electrons = exact::Mul(side->electrons, m);
     }
   }
 };
 
 SideTerms operator+(const SideTerms& a, const SideTerms& b) {
-  return {CheckedAdd(a.water, b.water), CheckedAdd(a.hydrogen, b.hydrogen),
-          CheckedAdd(a.hydroxide, b.hydroxide), CheckedAdd(a.electrons, b.electrons)};
+  return {exact::Add(a.water, b.water), exact::Add(a.hydrogen, b.hydrogen),
+          exact::Add(a.hydroxide, b.hydroxide), exact::Add(a.electrons, b.electrons)};
 }
 
 class HalfReactionMethod {
@@ -124,8 +124,8 @@ class HalfReactionMethod {
         const int entries = W().entryCount[ti];
         if (entries == 0) return FailWithStatusCode(kStatusNotByHalfReactionMethod);
         const ElementSymbol& sym = W().symbol[ti][static_cast<std::size_t>(entries - 1)];
-        long long amount = CheckedMul(eq_.Atoms(h.product, sym), h.productCoefficient);
-        if (amount == 0) amount = CheckedMul(eq_.Atoms(h.reactant, sym), h.reactantCoefficient);
+        long long amount = exact::Mul(eq_.Atoms(h.product, sym), h.productCoefficient);
+        if (amount == 0) amount = exact::Mul(eq_.Atoms(h.reactant, sym), h.reactantCoefficient);
         h.thirdCoefficient = amount / W().atomCount[ti][static_cast<std::size_t>(entries - 1)];
         if (h.thirdCoefficient == 0) return FailWithStatusCode(kStatusNotByHalfReactionMethod);
         changed = true;
@@ -242,7 +242,7 @@ class HalfReactionMethod {
       for (int e = W().entryCount[si] - 1; e >= 0; --e) {
         const ElementSymbol& sym = W().symbol[si][static_cast<std::size_t>(e)];
         if (sym == skip || sym == kHydrogen || sym == kOxygen) continue;
-        return CheckedMul(W().atomCount[si][static_cast<std::size_t>(e)], coefficient);
+        return exact::Mul(W().atomCount[si][static_cast<std::size_t>(e)], coefficient);
       }
       return 0LL;
     };
@@ -255,8 +255,8 @@ class HalfReactionMethod {
       amounts.emplace_back(pair[0], pair[1]);
     }
     for (std::size_t i = 0; i < halves_.size(); ++i) {
-      halves_[i].reactantCoefficient = CheckedMul(halves_[i].reactantCoefficient, amounts[i].second);
-      halves_[i].productCoefficient = CheckedMul(halves_[i].productCoefficient, amounts[i].first);
+      halves_[i].reactantCoefficient = exact::Mul(halves_[i].reactantCoefficient, amounts[i].second);
+      halves_[i].productCoefficient = exact::Mul(halves_[i].productCoefficient, amounts[i].first);
     }
     return true;
   }
@@ -264,27 +264,27 @@ class HalfReactionMethod {
   // A half's oxygen, hydrogen or charge on one side, species and terms.
   long long SideOxygen(const Half& h, bool left) const {
     const SideTerms& t = left ? h.left : h.right;
-    return CheckedAdd(SpeciesAmount(h, left, kOxygen), CheckedAdd(t.water, t.hydroxide));
+    return exact::Add(SpeciesAmount(h, left, kOxygen), exact::Add(t.water, t.hydroxide));
   }
   long long SideHydrogen(const Half& h, bool left) const {
     const SideTerms& t = left ? h.left : h.right;
-    return CheckedAdd(SpeciesAmount(h, left, kHydrogen),
-                      CheckedAdd(CheckedMul(2, t.water), CheckedAdd(t.hydrogen, t.hydroxide)));
+    return exact::Add(SpeciesAmount(h, left, kHydrogen),
+                      exact::Add(exact::Mul(2, t.water), exact::Add(t.hydrogen, t.hydroxide)));
   }
   long long SideCharge(const Half& h, bool left) const {
     const SideTerms& t = left ? h.left : h.right;
-    long long charge = CheckedMul(left ? h.reactantCoefficient : h.productCoefficient,
+    long long charge = exact::Mul(left ? h.reactantCoefficient : h.productCoefficient,
                                   eq_.work.charge[static_cast<std::size_t>(left ? h.reactant : h.product)]);
     if (h.third >= 0 && eq_.Reactant(h.third) == left)
-      charge = CheckedAdd(charge,
-                          CheckedMul(h.thirdCoefficient, eq_.work.charge[static_cast<std::size_t>(h.third)]));
-    return CheckedSub(CheckedAdd(charge, CheckedSub(t.hydrogen, t.hydroxide)), t.electrons);
+      charge = exact::Add(charge,
+                          exact::Mul(h.thirdCoefficient, eq_.work.charge[static_cast<std::size_t>(h.third)]));
+    return exact::Sub(exact::Add(charge, exact::Sub(t.hydrogen, t.hydroxide)), t.electrons);
   }
   long long SpeciesAmount(const Half& h, bool left, const ElementSymbol& sym) const {
-    long long amount = CheckedMul(left ? h.reactantCoefficient : h.productCoefficient,
+    long long amount = exact::Mul(left ? h.reactantCoefficient : h.productCoefficient,
                                   eq_.Atoms(left ? h.reactant : h.product, sym));
     if (h.third >= 0 && eq_.Reactant(h.third) == left)
-      amount = CheckedAdd(amount, CheckedMul(h.thirdCoefficient, eq_.Atoms(h.third, sym)));
+      amount = exact::Add(amount, exact::Mul(h.thirdCoefficient, eq_.Atoms(h.third, sym)));
     return amount;
   }
 
@@ -294,10 +294,10 @@ class HalfReactionMethod {
   bool Even(Amount amount, Fill fill) {
     bool added = false;
     for (Half& h : halves_) {
-      const long long missing = CheckedSub(amount(h, true), amount(h, false));
+      const long long missing = exact::Sub(amount(h, true), amount(h, false));
       if (missing == 0) continue;
       added = true;
-      fill(missing > 0 ? h.right : h.left, missing > 0 ? h.left : h.right, CheckedAbs(missing));
+      fill(missing > 0 ? h.right : h.left, missing > 0 ? h.left : h.right, exact::Abs(missing));
     }
     return added;
   }
@@ -309,10 +309,10 @@ class HalfReactionMethod {
                              [basic](SideTerms& poor, SideTerms& rich, long long count) {
                                if (basic) {
                                  // Two hydroxide ions give one oxygen atom and leave one water molecule.
-                                 poor.hydroxide = CheckedAdd(poor.hydroxide, CheckedMul(2, count));
-                                 rich.water = CheckedAdd(rich.water, count);
+                                 poor.hydroxide = exact::Add(poor.hydroxide, exact::Mul(2, count));
+                                 rich.water = exact::Add(rich.water, count);
                                } else {
-                                 poor.water = CheckedAdd(poor.water, count);
+                                 poor.water = exact::Add(poor.water, count);
                                }
                              });
     if (oxygen) WriteHalves(oxygenCode, basic_ ? kWater | kHydroxideIons : kWater);
@@ -321,10 +321,10 @@ class HalfReactionMethod {
                             [basic](SideTerms& poor, SideTerms& rich, long long count) {
                               if (basic) {
                                 // A water molecule gives one hydrogen atom and leaves one hydroxide ion.
-                                poor.water = CheckedAdd(poor.water, count);
-                                rich.hydroxide = CheckedAdd(rich.hydroxide, count);
+                                poor.water = exact::Add(poor.water, count);
+                                rich.hydroxide = exact::Add(rich.hydroxide, count);
                               } else {
-                                poor.hydrogen = CheckedAdd(poor.hydrogen, count);
+                                poor.hydrogen = exact::Add(poor.hydrogen, count);
                               }
                             });
     if (basic_) {
@@ -346,9 +346,9 @@ class HalfReactionMethod {
   // 307: electrons on the side with the higher charge. The half equation writes it as its last step.
   void Electrons() {
     for (Half& h : halves_) {
-      const long long difference = CheckedSub(SideCharge(h, true), SideCharge(h, false));
-      if (difference > 0) h.left.electrons = CheckedAdd(h.left.electrons, difference);
-      if (difference < 0) h.right.electrons = CheckedAdd(h.right.electrons, -difference);
+      const long long difference = exact::Sub(SideCharge(h, true), SideCharge(h, false));
+      if (difference > 0) h.left.electrons = exact::Add(h.left.electrons, difference);
+      if (difference < 0) h.right.electrons = exact::Add(h.right.electrons, -difference);
     }
     if (halves_.size() == 2) WriteHalves(base_ + 7, kElectrons);
   }
@@ -418,9 +418,9 @@ class HalfReactionMethod {
     coefficients_.assign(static_cast<std::size_t>(N()), 0);
     for (const Half& h : halves_) {
       coefficients_[static_cast<std::size_t>(h.reactant)] =
-          CheckedAdd(coefficients_[static_cast<std::size_t>(h.reactant)], h.reactantCoefficient);
+          exact::Add(coefficients_[static_cast<std::size_t>(h.reactant)], h.reactantCoefficient);
       coefficients_[static_cast<std::size_t>(h.product)] =
-          CheckedAdd(coefficients_[static_cast<std::size_t>(h.product)], h.productCoefficient);
+          exact::Add(coefficients_[static_cast<std::size_t>(h.product)], h.productCoefficient);
     }
     terms_.reactants = halves_[0].left + halves_[1].left;
     terms_.products = halves_[0].right + halves_[1].right;

@@ -41,9 +41,9 @@ std::string CoefficientText(const Coefficient& c) {
     if (c.constant.den != 1) text += '/' + std::to_string(c.constant.den);
     return text;
   }
-  const long long d = LeastCommonMultiple(c.constant.den, c.factor.den);
-  const long long a = CheckedMul(c.constant.num, d / c.constant.den);
-  const long long b = CheckedMul(c.factor.num, d / c.factor.den);
+  const long long d = exact::Lcm(c.constant.den, c.factor.den);
+  const long long a = exact::Mul(c.constant.num, d / c.constant.den);
+  const long long b = exact::Mul(c.factor.num, d / c.factor.den);
   auto xTerm = [](long long factor) {
     if (factor == 1) return std::string("x");
     if (factor == -1) return std::string("-x");
@@ -223,7 +223,7 @@ class Inspection {
           if (!Coef(s).known || atoms == 0) continue;
           // What the other side holds, less what the new species' own side already holds.
           const long long sign = Reactant(s) == Reactant(k) ? -1 : 1;
-          sum = sum + Coef(s) * Fraction{CheckedMul(sign, atoms), 1};
+          sum = sum + Coef(s) * Fraction{exact::Mul(sign, atoms), 1};
         }
         Coef(k) = sum * MakeFraction(1, Atoms(k, *x));
         code = xUsed_ ? 400 : 200;
@@ -231,7 +231,7 @@ class Inspection {
         marks.symbol = SymbolText(*x);
       } else if ((k = ChargeSpecies(unknown)) >= 0) {
         const Coefficient sum = KnownCharge();
-        const long long own = CheckedMul(Reactant(k) ? 1 : -1, w_.charge[static_cast<std::size_t>(k)]);
+        const long long own = exact::Mul(Reactant(k) ? 1 : -1, w_.charge[static_cast<std::size_t>(k)]);
         Coef(k) = sum * MakeFraction(-1, own);
         chargeUsed_ = true;
         code = 700;
@@ -283,7 +283,7 @@ class Inspection {
     Coefficient sum{true, {}, {}};
     for (int s = 0; s < n_; ++s) {
       if (!Coef(s).known) continue;
-      const long long charge = CheckedMul(Reactant(s) ? 1 : -1, w_.charge[static_cast<std::size_t>(s)]);
+      const long long charge = exact::Mul(Reactant(s) ? 1 : -1, w_.charge[static_cast<std::size_t>(s)]);
       sum = sum + Coef(s) * Fraction{charge, 1};
     }
     return sum;
@@ -314,12 +314,12 @@ class Inspection {
     if (last < elements_.size()) {
       code = 500;
       for (int s = 0; s < n_; ++s)
-        weight[static_cast<std::size_t>(s)] = CheckedMul(Reactant(s) ? 1 : -1, Atoms(s, elements_[last]));
+        weight[static_cast<std::size_t>(s)] = exact::Mul(Reactant(s) ? 1 : -1, Atoms(s, elements_[last]));
     } else if (!chargeUsed_) {
       code = 800;
       for (int s = 0; s < n_; ++s)
         weight[static_cast<std::size_t>(s)] =
-            CheckedMul(Reactant(s) ? 1 : -1, w_.charge[static_cast<std::size_t>(s)]);
+            exact::Mul(Reactant(s) ? 1 : -1, w_.charge[static_cast<std::size_t>(s)]);
     } else {
       code = 900;
       std::vector<ElementOxidation> numbers;
@@ -353,10 +353,10 @@ class Inspection {
   // The smallest whole numbers in the found ratios, the last segment, the check.
   int Finish() {
     long long common = 1;
-    for (const Coefficient& c : coefficients_) common = LeastCommonMultiple(common, c.constant.den);
+    for (const Coefficient& c : coefficients_) common = exact::Lcm(common, c.constant.den);
     std::vector<long long> whole(static_cast<std::size_t>(n_));
     for (int s = 0; s < n_; ++s)
-      whole[static_cast<std::size_t>(s)] = CheckedMul(Coef(s).constant.num, common / Coef(s).constant.den);
+      whole[static_cast<std::size_t>(s)] = exact::Mul(Coef(s).constant.num, common / Coef(s).constant.den);
     const long long g = CommonDivisor(whole);
     for (long long& v : whole) v /= g;
     if (const int code = StoreCoefficients(w_, whole); code != 0) return code;

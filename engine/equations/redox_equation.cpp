@@ -67,7 +67,7 @@ void FindPairs(RedoxEquation& eq) {
 }  // namespace
 
 long long RedoxPair::ChangingAtoms() const {
-  return LeastCommonMultiple(fromAtoms, toAtoms);
+  return exact::Lcm(fromAtoms, toAtoms);
 }
 
 long long RedoxEquation::Atoms(int s, const ElementSymbol& symbol) const {

@@ -156,9 +156,9 @@ class OxidationNumberMethod {
     notes_ += ';';
 
     // Electrons lost and gained, made equal by the smallest factors.
-    const long long lost = CheckedMul(atomsOx_, ox.Change());
-    const long long gained = CheckedMul(atomsRed_, -red.Change());
-    const long long g = CommonDivisor(lost, gained);
+    const long long lost = exact::Mul(atomsOx_, ox.Change());
+    const long long gained = exact::Mul(atomsRed_, -red.Change());
+    const long long g = exact::Gcd(lost, gained);
     factorOx_ = gained / g;
     factorRed_ = lost / g;
     auto withFactor = [](long long factor, long long atoms, const std::string& middle) {
@@ -182,8 +182,8 @@ class OxidationNumberMethod {
       s.coefficient = std::max(s.coefficient, value);
       marks.coefficient[static_cast<std::size_t>(slot)] = true;
     };
-    const long long ox = CheckedMul(factorOx_, atomsOx_);
-    const long long red = CheckedMul(factorRed_, atomsRed_);
+    const long long ox = exact::Mul(factorOx_, atomsOx_);
+    const long long red = exact::Mul(factorRed_, atomsRed_);
     give(oxFrom_, ox / eq_.oxidation.fromAtoms);
     give(oxTo_, ox / eq_.oxidation.toAtoms);
     give(redFrom_, red / eq_.reduction.fromAtoms);
@@ -191,7 +191,7 @@ class OxidationNumberMethod {
     // The second copy of a species joins the first.
     for (std::size_t i = 1; i < slots_.size(); ++i) {
       if (!slots_[i].copy) continue;
-      slots_[i - 1].coefficient = CheckedAdd(slots_[i - 1].coefficient, slots_[i].coefficient);
+      slots_[i - 1].coefficient = exact::Add(slots_[i - 1].coefficient, slots_[i].coefficient);
       slots_[i].coefficient = 0;
       slots_[i].dropped = true;
       marks.coefficient[i] = false;
@@ -204,7 +204,7 @@ class OxidationNumberMethod {
 
   void DivideByCommonFactor() {
     long long g = 0;
-    for (const Slot& s : slots_) g = CommonDivisor(g, s.coefficient);
+    for (const Slot& s : slots_) g = exact::Gcd(g, s.coefficient);
     if (g <= 1) return;
     for (Slot& s : slots_) s.coefficient /= g;
   }
@@ -245,10 +245,10 @@ class OxidationNumberMethod {
       long long sum = 0;
       for (int i = 0; i < static_cast<int>(slots_.size()); ++i) {
         if (i == last->slot || At(i).dropped) continue;
-        const long long amount = CheckedMul(At(i).coefficient, eq_.Atoms(At(i).species, last->symbol));
-        sum = CheckedAdd(sum, Reactant(i) ? amount : -amount);
+        const long long amount = exact::Mul(At(i).coefficient, eq_.Atoms(At(i).species, last->symbol));
+        sum = exact::Add(sum, Reactant(i) ? amount : -amount);
       }
-      const long long value = CheckedAbs(sum) / last->atoms;
+      const long long value = exact::Abs(sum) / last->atoms;
       if (value == 0) return FailWithStatusCode(kStatusNotByOxidationNumberMethod);
       At(last->slot).coefficient = value;
       if (!eq_.ionic && N() == 5) lowSpecies_ = true;
@@ -271,8 +271,8 @@ class OxidationNumberMethod {
     long long right = 0;
     for (int i = 0; i < static_cast<int>(slots_.size()); ++i) {
       if (At(i).dropped) continue;
-      const long long v = CheckedMul(At(i).coefficient, amount(At(i).species));
-      (Reactant(i) ? left : right) = CheckedAdd(Reactant(i) ? left : right, v);
+      const long long v = exact::Mul(At(i).coefficient, amount(At(i).species));
+      (Reactant(i) ? left : right) = exact::Add(Reactant(i) ? left : right, v);
     }
     return {left, right};
   }
@@ -307,8 +307,8 @@ class OxidationNumberMethod {
       }
       const auto [oLeft, oRight] = OxygenSides();
       AddWater(acidic, oLeft, oRight);
-      AddWater(basic, CheckedAdd(oLeft, basic.reactants.hydroxide),
-               CheckedAdd(oRight, basic.products.hydroxide));
+      AddWater(basic, exact::Add(oLeft, basic.reactants.hydroxide),
+               exact::Add(oRight, basic.products.hydroxide));
       StepMarks marks = NoMarks();
       marks.water = true;
       steps_.push_back({218, Write(true, acidic, marks)});
@@ -319,7 +319,7 @@ class OxidationNumberMethod {
     }
     if (d != e) {
       const int ion = HasHydrogenIon() ? First(IsHydrogenIon) : First(IsHydroxideIon);
-      At(ion).coefficient = CheckedAbs(CheckedSub(d, e));
+      At(ion).coefficient = exact::Abs(exact::Sub(d, e));
       StepMarks marks = NoMarks();
       marks.coefficient[static_cast<std::size_t>(ion)] = true;
       steps_.push_back({207, Write(false, AddedTerms{}, marks)});
@@ -328,7 +328,7 @@ class OxidationNumberMethod {
       }
     }
     const auto [oLeft, oRight] = OxygenSides();
-    const long long water = CheckedAbs(CheckedSub(oLeft, oRight));
+    const long long water = exact::Abs(exact::Sub(oLeft, oRight));
     StepMarks marks = NoMarks();
     bool any = false;
     for (int i = 0; i < static_cast<int>(slots_.size()); ++i) {
@@ -360,8 +360,8 @@ class OxidationNumberMethod {
         water = i;
         continue;
       }
-      const long long amount = CheckedMul(At(i).coefficient, eq_.Atoms(At(i).species, oxygen));
-      sum = CheckedAdd(sum, Reactant(i) ? amount : -amount);
+      const long long amount = exact::Mul(At(i).coefficient, eq_.Atoms(At(i).species, oxygen));
+      sum = exact::Add(sum, Reactant(i) ? amount : -amount);
     }
     if (sum < 0) return FailWithStatusCode(kStatusNotByOxidationNumberMethod);
     if (sum > 0 && water >= 0) {

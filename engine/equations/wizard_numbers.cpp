@@ -7,44 +7,10 @@
 
 namespace tavilor {
 
-long long CheckedAdd(long long a, long long b) {
-  long long r;
-  if (__builtin_add_overflow(a, b, &r)) throw ArithmeticOverflow{};
-  return r;
-}
-
-long long CheckedSub(long long a, long long b) {
-  long long r;
-  if (__builtin_sub_overflow(a, b, &r)) throw ArithmeticOverflow{};
-  return r;
-}
-
-long long CheckedMul(long long a, long long b) {
-  long long r;
-  if (__builtin_mul_overflow(a, b, &r)) throw ArithmeticOverflow{};
-  return r;
-}
-
-long long CheckedAbs(long long a) {
-  if (a == LLONG_MIN) throw ArithmeticOverflow{};
-  return a < 0 ? -a : a;
-}
-
-long long CommonDivisor(long long a, long long b) {
-  return std::gcd(CheckedAbs(a), CheckedAbs(b));
-}
-
 long long CommonDivisor(std::span<const long long> values) {
   long long g = 0;
-  for (long long v : values) g = CommonDivisor(g, v);
+  for (long long v : values) g = exact::Gcd(g, v);
   return g;
-}
-
-long long LeastCommonMultiple(long long a, long long b) {
-  a = CheckedAbs(a);
-  b = CheckedAbs(b);
-  if (a == 0 || b == 0) return 0;
-  return CheckedMul(a / std::gcd(a, b), b);
 }
 
 void ReduceByPrimes(std::span<long long> values) {
@@ -62,33 +28,33 @@ void ReduceByPrimes(std::span<long long> values) {
 }
 
 Fraction MakeFraction(long long num, long long den) {
-  if (den == 0) throw ArithmeticOverflow{};
+  if (den == 0) throw IntegerOverflow{};
   if (den < 0) {
-    num = CheckedSub(0, num);
-    den = CheckedSub(0, den);
+    num = exact::Sub(0, num);
+    den = exact::Sub(0, den);
   }
-  const long long g = CommonDivisor(num, den);
+  const long long g = exact::Gcd(num, den);
   return g > 1 ? Fraction{num / g, den / g} : Fraction{num, den};
 }
 
 Fraction operator+(Fraction a, Fraction b) {
-  const long long den = LeastCommonMultiple(a.den, b.den);
-  return MakeFraction(CheckedAdd(CheckedMul(a.num, den / a.den), CheckedMul(b.num, den / b.den)), den);
+  const long long den = exact::Lcm(a.den, b.den);
+  return MakeFraction(exact::Add(exact::Mul(a.num, den / a.den), exact::Mul(b.num, den / b.den)), den);
 }
 
 Fraction operator-(Fraction a, Fraction b) {
-  return a + Fraction{CheckedSub(0, b.num), b.den};
+  return a + Fraction{exact::Sub(0, b.num), b.den};
 }
 
 Fraction operator*(Fraction a, Fraction b) {
   // Cross-cancel first so the products stay as small as the result.
-  const long long g1 = std::max(1LL, CommonDivisor(a.num, b.den));
-  const long long g2 = std::max(1LL, CommonDivisor(b.num, a.den));
-  return MakeFraction(CheckedMul(a.num / g1, b.num / g2), CheckedMul(a.den / g2, b.den / g1));
+  const long long g1 = std::max(1LL, exact::Gcd(a.num, b.den));
+  const long long g2 = std::max(1LL, exact::Gcd(b.num, a.den));
+  return MakeFraction(exact::Mul(a.num / g1, b.num / g2), exact::Mul(a.den / g2, b.den / g1));
 }
 
 Fraction operator/(Fraction a, Fraction b) {
-  if (b.num == 0) throw ArithmeticOverflow{};
+  if (b.num == 0) throw IntegerOverflow{};
   return a * MakeFraction(b.den, b.num);
 }
 
@@ -108,10 +74,10 @@ bool ToFraction(double x, Fraction& out) {
         long long m = 2;
         while (m <= 9 && (m * q) % 10000 != 0) ++m;
         if (m <= 9) {
-          num = CheckedMul(m, ip);
+          num = exact::Mul(m, ip);
           den = m;
         } else if (((q + 20) / 5000) % 2 == 1) {
-          num = CheckedMul(2, ip);
+          num = exact::Mul(2, ip);
           den = 2;
         }
       }
@@ -120,7 +86,7 @@ bool ToFraction(double x, Fraction& out) {
       const double a = std::trunc(r + 0.0001);
       if (r - a < 0.001) {
         den = static_cast<long long>(r + 0.01);
-        num = CheckedAdd(1, CheckedMul(ip, den));
+        num = exact::Add(1, exact::Mul(ip, den));
       } else {
         // r - a is at least 0.001, so r2 is at most 1000; some k up to 10000
         // brings k r2 within 0.0001 of a whole number (Dirichlet).
@@ -134,10 +100,10 @@ bool ToFraction(double x, Fraction& out) {
         const long long g = static_cast<long long>(static_cast<double>(k) * r2 + 0.00001);
         den = static_cast<long long>(static_cast<double>(g) * (r + 0.01));
         if (den <= 0) return false;
-        num = CheckedAdd(g, CheckedMul(ip, den));
+        num = exact::Add(g, exact::Mul(ip, den));
       }
     }
-  } catch (const ArithmeticOverflow&) {
+  } catch (const IntegerOverflow&) {
     return false;
   }
   out = Fraction{x < 0 ? -num : num, den};

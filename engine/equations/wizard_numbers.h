@@ -1,27 +1,19 @@
 #pragma once
-// The small number routines of the balance wizard: checked 64-bit arithmetic,
-// fractions in lowest terms, reduction by the small primes, the least common
-// multiple, and the fraction that a decimal value stands for.
+// The small number routines of the balance wizard: fractions in lowest terms, reduction by the small primes,
+// the least common multiple, and the fraction that a decimal value stands for.
 
 #include <span>
 
+#include "engine/equations/integer_cone.h"
+
 namespace tavilor {
 
-// Thrown by the checked arithmetic below; each wizard entry catches it and
-// reports that the equation cannot be balanced.
-struct ArithmeticOverflow {};
+// The checked 64-bit arithmetic is the balancer's (exact::Add, Sub, Mul, Abs,
+// Gcd, Lcm of integer_cone.h); each wizard entry catches its IntegerOverflow
+// and reports that the equation cannot be balanced.
 
-long long CheckedAdd(long long a, long long b);
-long long CheckedSub(long long a, long long b);
-long long CheckedMul(long long a, long long b);
-long long CheckedAbs(long long a);
-
-// The greatest common divisor of the magnitudes (0 when both are 0).
-long long CommonDivisor(long long a, long long b);
 // The greatest common divisor of every value (0 when all are 0).
 long long CommonDivisor(std::span<const long long> values);
-// The least common multiple of two positive numbers, checked.
-long long LeastCommonMultiple(long long a, long long b);
 
 // Divides every value by 2, 3, 5, 7, 11 and 13 in turn, each for as long as
 // all of them are divisible by it. Zeros do not stop a division, but values

@@ -285,7 +285,7 @@ int CheckBalanceWithTerms(const EquationWork& work, const AddedTerms& terms) {
       if (it == totals.end()) {
         totals.emplace_back(symbol, amount);
       } else {
-        it->second = CheckedAdd(it->second, amount);
+        it->second = exact::Add(it->second, amount);
       }
     };
     long long charge = 0;
@@ -293,10 +293,10 @@ int CheckBalanceWithTerms(const EquationWork& work, const AddedTerms& terms) {
       const long long coefficient = work.coefficient[static_cast<std::size_t>(s)];
       if (coefficient <= 0) return FailWithStatusCode(kStatusUnableToBalance);
       const long long sign = s < work.reactantCount ? 1 : -1;
-      charge = CheckedAdd(charge, CheckedMul(sign * coefficient, work.charge[static_cast<std::size_t>(s)]));
+      charge = exact::Add(charge, exact::Mul(sign * coefficient, work.charge[static_cast<std::size_t>(s)]));
       for (int e = 0; e < work.entryCount[static_cast<std::size_t>(s)]; ++e) {
         add(work.symbol[static_cast<std::size_t>(s)][static_cast<std::size_t>(e)],
-            CheckedMul(sign * coefficient,
+            exact::Mul(sign * coefficient,
                        work.atomCount[static_cast<std::size_t>(s)][static_cast<std::size_t>(e)]));
       }
     }
@@ -304,10 +304,10 @@ int CheckBalanceWithTerms(const EquationWork& work, const AddedTerms& terms) {
     const ElementSymbol oxygen{'O', ' ', 0};
     for (const auto& [side, sign] : {std::pair{&terms.reactants, 1LL}, std::pair{&terms.products, -1LL}}) {
       add(hydrogen,
-          sign * CheckedAdd(CheckedAdd(CheckedMul(2, side->water), side->hydrogen), side->hydroxide));
-      add(oxygen, sign * CheckedAdd(side->water, side->hydroxide));
+          sign * exact::Add(exact::Add(exact::Mul(2, side->water), side->hydrogen), side->hydroxide));
+      add(oxygen, sign * exact::Add(side->water, side->hydroxide));
       charge =
-          CheckedAdd(charge, sign * CheckedSub(CheckedSub(side->hydrogen, side->hydroxide), side->electrons));
+          exact::Add(charge, sign * exact::Sub(exact::Sub(side->hydrogen, side->hydroxide), side->electrons));
     }
     if (charge != 0) return FailWithStatusCode(kStatusUnableToBalance);
     for (const auto& t : totals) {

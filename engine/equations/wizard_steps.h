@@ -155,7 +155,7 @@ template <class Compute>
 int RunGuarded(Compute compute) {
   try {
     return compute();
-  } catch (const ArithmeticOverflow&) {
+  } catch (const IntegerOverflow&) {
     return FailWithStatusCode(kStatusUnableToBalance);
   } catch (const std::bad_alloc&) {
     return FailWithStatusCode(kStatusUnableToBalance);

@@ -3,10 +3,11 @@
 # acceptance equations of each method, their failures, and a list file.
 . "$(dirname "${BASH_SOURCE[0]}")/lib/checks.sh" "$1"
 
-expect_out InspectionWizard 'C`2`H`6` + O`2` = CO`2` + H`2`O' '100 1C`2`H`6` + O`2` -> CO`2` + 3H`2`O
+ethane_steps='100 1C`2`H`6` + O`2` -> CO`2` + 3H`2`O
 200 1C`2`H`6` + O`2` -> 2CO`2` + 3H`2`O
 200 1C`2`H`6` + 7/2O`2` -> 2CO`2` + 3H`2`O
 999 2C`2`H`6` + 7O`2` = 4CO`2` + 6H`2`O'
+expect_out InspectionWizard 'C`2`H`6` + O`2` = CO`2` + H`2`O' "$ethane_steps"
 
 _run InspectionWizard 'Cu + HNO`3` = Cu(NO`3`)`2` + NO + H`2`O'
 check "InspectionWizard Cu + HNO3: exit $rc, last line '$(tail -n 1 "$work/out")'" \
@@ -36,10 +37,7 @@ expect_status HalfReactionWizardBasic 'NaCl + AgNO`3` = AgCl + NaNO`3`' \
   'status 29: Can'"'"'t find oxidizing or reducing element in the half equation.'
 expect_status InspectionWizard '= H2O' 'status 4: Input Error.'
 # Typed as people type it, the equation is read as its marked text.
-expect_out InspectionWizard 'C2H6 + O2 = CO2 + H2O' '100 1C`2`H`6` + O`2` -> CO`2` + 3H`2`O
-200 1C`2`H`6` + O`2` -> 2CO`2` + 3H`2`O
-200 1C`2`H`6` + 7/2O`2` -> 2CO`2` + 3H`2`O
-999 2C`2`H`6` + 7O`2` = 4CO`2` + 6H`2`O'
+expect_out InspectionWizard 'C2H6 + O2 = CO2 + H2O' "$ethane_steps"
 _run HalfReactionWizardBasic 'MnO4^- + Fe^2+ = Mn^2+ + Fe^3+'
 check "HalfReactionWizardBasic typed plainly: exit $rc, last segment '$(tail -n 2 "$work/out" | head -n 1)'" \
   test "$rc" -eq 0 -a "$(tail -n 2 "$work/out" | head -n 1)" = '409 MnO`4`^-^ + 5Fe^2+^ + 4H`2`O = Mn^2+^ + 5Fe^3+^ + 8OH^-^'

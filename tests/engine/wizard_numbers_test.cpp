@@ -70,9 +70,9 @@ TEST(WizardNumbers, Routines) {
         const auto a = static_cast<long long>(c.input[0]);
         const auto b = static_cast<long long>(c.input[1]);
         if (c.expected.empty()) {
-          EXPECT_THROW(LeastCommonMultiple(a, b), ArithmeticOverflow);
+          EXPECT_THROW(exact::Lcm(a, b), IntegerOverflow);
         } else {
-          EXPECT_EQ(LeastCommonMultiple(a, b), c.expected[0]);
+          EXPECT_EQ(exact::Lcm(a, b), c.expected[0]);
         }
         break;
       }
@@ -90,9 +90,9 @@ TEST(WizardNumbers, FractionsStayInLowestTerms) {
   EXPECT_EQ(half - half, zero);
   EXPECT_EQ(third * MakeFraction(9, 2), (Fraction{3, 2}));
   EXPECT_EQ(MakeFraction(8, 3) / MakeFraction(2, 1), (Fraction{4, 3}));
-  EXPECT_THROW(half / zero, ArithmeticOverflow);
+  EXPECT_THROW(half / zero, IntegerOverflow);
   const Fraction big{std::numeric_limits<long long>::max() / 2 + 1, 1};
-  EXPECT_THROW(big + big, ArithmeticOverflow);
+  EXPECT_THROW(big + big, IntegerOverflow);
 }
 
 }  // namespace
