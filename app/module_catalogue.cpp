@@ -142,13 +142,8 @@ int FindRecord(const QVector<ModuleRecord>& records, const QString& name) {
 }
 
 ModuleMenuText ModuleMenuFor(int menuIndex) {
-  if (menuIndex == 6) {
-    return {QStringLiteral("&Equation"),
-            {QStringLiteral("&Balance"), QStringLiteral("&Clear"), QStringLiteral("Balance &Wizard..."),
-             QString(), QStringLiteral("&New Table"), QStringLiteral("&Open...\tCtrl+O"),
-             QStringLiteral("&Open and Append..."), QStringLiteral("&Save\tCtrl+S"),
-             QStringLiteral("Save &As...")}};
-  }
+  // Menu 6 ("&Equation") is built by the equation form itself.
+  Q_UNUSED(menuIndex);
   return {};
 }
 

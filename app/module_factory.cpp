@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include "ui/forms/equation_form.h"
 #include "ui/forms/formula_form.h"
 #include "ui/forms/gas_effusion_form.h"
 #include "ui/forms/gas_kinetic_form.h"
@@ -59,6 +60,7 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
       {QStringLiteral("CWeightView"), MakeModule<ui::MoleWeightForm>()},
       {QStringLiteral("CFormulaView"), MakeModule<ui::FormulaForm>()},
       {QStringLiteral("CLewisView"), MakeTabbedModule<ui::LewisView>()},
+      {QStringLiteral("CEquationView"), MakeModule<ui::EquationForm>()},
   };
   return views;
 }

@@ -17,6 +17,9 @@ struct Call {
   std::string pagePath;
   bool pageRequested = false;
   std::string output;  // the result text printed on success
+  // On failure, the message printed after "status N: " when the entry words
+  // it itself (a path in it); else the status message.
+  std::string failureMessage;
 
   // The input as marked text once its formula and equation fields are read,
   // for entries that take marked text ("CO2" typed reaches them as "CO`2`").

@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
   }
   const int code = it->run(call);
   if (code != 0) {
-    std::fprintf(stderr, "status %d: %s\n", GetEngineStatus(), GetEngineMessage());
+    std::fprintf(stderr, "status %d: %s\n", GetEngineStatus(),
+                 call.failureMessage.empty() ? GetEngineMessage() : call.failureMessage.c_str());
     if (!call.pageRequested && !TempFolderAttempts().empty() && GetTempFolder().empty()) {
       std::fprintf(stderr, "tavilor-calc: no private temporary folder could be made under: %s\n",
                    DescribeTempFolderAttempts().c_str());
