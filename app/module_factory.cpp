@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include "ui/forms/binary_ion_form.h"
 #include "ui/forms/formula_form.h"
 #include "ui/forms/gas_effusion_form.h"
 #include "ui/forms/gas_kinetic_form.h"
@@ -12,6 +13,7 @@
 #include "ui/forms/lewis_pages.h"
 #include "ui/forms/lewis_view.h"
 #include "ui/forms/mole_weight_form.h"
+#include "ui/forms/stoichiometry_form.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
 
@@ -50,6 +52,8 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
       {QStringLiteral("CWeightView"), MakeModule<ui::MoleWeightForm>()},
       {QStringLiteral("CFormulaView"), MakeModule<ui::FormulaForm>()},
       {QStringLiteral("CLewisView"), MakeTabbedModule<ui::LewisView>()},
+      {QStringLiteral("CStoichioView"), MakeModule<ui::StoichiometryForm>()},
+      {QStringLiteral("CBinayIon"), MakeModule<ui::BinaryIonForm>()},
   };
   return views;
 }
