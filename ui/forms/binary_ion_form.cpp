@@ -60,7 +60,7 @@ BinaryIonForm::BinaryIonForm(const ModuleRecord& module, QWidget* parent)
   m_others = MakeResultField(output);
   outputRows->addRow(tr("Formula:"), m_formula);
   outputRows->addRow(tr("Name:"), m_name);
-  outputRows->addRow(tr("Also:"), m_others);
+  outputRows->addRow(tr("Other matches:"), m_others);
   column->addWidget(output);
   column->addStretch(1);
 
