@@ -90,8 +90,8 @@ std::vector<std::string> BalancedSpeciesRows(const MarkedText& balanced) {
   return rows;
 }
 
-void AppendLimitingReagentStep(std::string& page, std::span<const LimitingStepSpecies> species, int limiting,
-                               int sigFigs) {
+void AppendLimitingReagentStep(std::string& page, std::span<const StoichiometryStepSpecies> species,
+                               int limiting, int sigFigs) {
   const auto number = [sigFigs](double value) { return Html(DisplaySigFigs(value, sigFigs)); };
   page +=
       "<p>4. <em>Use the mole ratios to calculate the number of moles of the desired reactant or product. "
@@ -99,11 +99,11 @@ void AppendLimitingReagentStep(std::string& page, std::span<const LimitingStepSp
       "the rest according to the coefficients (mole ratios) of the equation. Otherwise, find the limiting "
       "reagent and use it to calculate the rest.</em></p>";
   const std::string_view limitingHtml = species[static_cast<std::size_t>(limiting)].formulaHtml;
-  if (std::ranges::count_if(species, &LimitingStepSpecies::known) > 1) {
+  if (std::ranges::count_if(species, &StoichiometryStepSpecies::known) > 1) {
     page +=
         "<p>In the equation, the moles of following molecules are known from input "
         "and their reactive qualities (moles divided by its coefficient in the equation) are: </p>";
-    for (const LimitingStepSpecies& s : species) {
+    for (const StoichiometryStepSpecies& s : species) {
       if (!s.known) continue;
       Append(page, "<strong>", s.formulaHtml, "</strong>: ", number(s.knownMoles), " moles / ", s.coefficient,
              " = <font color=\"red\"> ", number(s.knownMoles / static_cast<double>(s.coefficient)),
@@ -117,9 +117,29 @@ void AppendLimitingReagentStep(std::string& page, std::span<const LimitingStepSp
     Append(page, "<p>Since only the moles of <font color=\"red\">", limitingHtml, "</font> is known here, ");
   }
   page += "multiply it by the corresponding ratio to obtain the moles for other species.</p>";
-  for (const LimitingStepSpecies& s : species)
+  for (const StoichiometryStepSpecies& s : species)
     Append(page, "<strong>", s.formulaHtml, "</strong>: <font color=\"red\"> ",
            Html(std::string(s.molesText)), " moles<br></font>");
+}
+
+void AppendMoleRatioStep(std::string& page, std::span<const StoichiometryStepSpecies> species) {
+  page += "<p>3. <em>Use the balanced equation to set up the appropriate mole ratios.</em></p>";
+  for (std::size_t i = 0; i < species.size(); ++i) {
+    if (i > 0) page += ": ";
+    Append(page, "<font color=\"red\">", species[i].coefficient, " mol </font>(", species[i].formulaHtml,
+           ")");
+  }
+  page += "<br>";
+}
+
+void AppendMolesToGramsStep(std::string& page, std::span<const StoichiometryStepSpecies> species) {
+  page += "<p>5. <em>Convert from moles back to grams using molecular weights.</em></p>";
+  for (const StoichiometryStepSpecies& s : species) {
+    Append(page, "<strong>", s.formulaHtml, "</strong>: ");
+    AppendLine(page, " %s moles x %s (g/mol) = <font color=\"red\"> %s g<br>",
+               {Html(std::string(s.molesText)), s.molarMassText, Html(std::string(s.massText))});
+    page += "</font>";
+  }
 }
 
 int ComputeStoichiometry(std::string_view amounts, const MarkedText& equation, const EquationWork& work,
@@ -233,28 +253,15 @@ void WriteStoichiometryPage(const StoichiometryResult& r, std::string& page) {
     }
   }
 
-  page += "<p>3. <em>Use the balanced equation to set up the appropriate mole ratios.</em></p>";
-  for (std::size_t i = 0; i < r.species.size(); ++i) {
-    if (i > 0) page += ": ";
-    Append(page, "<font color=\"red\">", r.species[i].coefficient, " mol </font>(", names[i], ")");
-  }
-  page += "<br>";
-
-  std::vector<LimitingStepSpecies> step(r.species.size());
+  std::vector<StoichiometryStepSpecies> step(r.species.size());
   for (std::size_t i = 0; i < r.species.size(); ++i) {
     const StoichiometrySpecies& s = r.species[i];
-    step[i] = {names[i], s.coefficient, s.given != StoichiometryAmount::kNone, s.knownMoles, s.molesText};
+    step[i] = {names[i],   s.coefficient,  s.given != StoichiometryAmount::kNone, s.knownMoles, s.molesText,
+               s.massText, s.molarMassText};
   }
+  AppendMoleRatioStep(page, step);
   AppendLimitingReagentStep(page, step, r.limiting, n);
-
-  page += "<p>5. <em>Convert from moles back to grams using molecular weights.</em></p>";
-  for (std::size_t i = 0; i < r.species.size(); ++i) {
-    const StoichiometrySpecies& s = r.species[i];
-    Append(page, "<strong>", names[i], "</strong>: ");
-    AppendLine(page, " %s moles x %s (g/mol) = <font color=\"red\"> %s g<br>",
-               {Html(s.molesText), s.molarMassText, Html(s.massText)});
-    page += "</font>";
-  }
+  AppendMolesToGramsStep(page, step);
   WritePageEnd(page);
 }
 

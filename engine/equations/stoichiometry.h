@@ -20,21 +20,28 @@ namespace tavilor {
 // trimmed and without its coefficient ("2H`2`O(l)" gives "H`2`O(l)").
 std::vector<std::string> BalancedSpeciesRows(const MarkedText& balanced);
 
-// One species as the limiting-reagent step of a page shows it.
-struct LimitingStepSpecies {
+// One species as the mole steps of a stoichiometry page show it.
+struct StoichiometryStepSpecies {
   std::string_view formulaHtml;  // the formula as the page shows it
   long long coefficient = 0;
   bool known = false;          // an amount was given for it
   double knownMoles = 0;       // from that amount
-  std::string_view molesText;  // the display text of the moles that react or form
+  std::string_view molesText;  // display texts of what reacts or forms
+  std::string_view massText;
+  std::string_view molarMassText;  // as FormulaWeight prints it
 };
 
-// Step 4 of a stoichiometry page: the known species' moles per coefficient
-// (when more than one is known), the limiting species `limiting`, and the
-// moles of every species. Numbers of the known species are printed to
-// `sigFigs` significant figures.
-void AppendLimitingReagentStep(std::string& page, std::span<const LimitingStepSpecies> species, int limiting,
-                               int sigFigs);
+// Step 3 of a stoichiometry page: the mole ratios of the balanced equation.
+void AppendMoleRatioStep(std::string& page, std::span<const StoichiometryStepSpecies> species);
+
+// Step 4: the known species' moles per coefficient (when more than one is
+// known), the limiting species `limiting`, and the moles of every species.
+// Numbers of the known species are printed to `sigFigs` significant figures.
+void AppendLimitingReagentStep(std::string& page, std::span<const StoichiometryStepSpecies> species,
+                               int limiting, int sigFigs);
+
+// Step 5: every species' moles back to grams.
+void AppendMolesToGramsStep(std::string& page, std::span<const StoichiometryStepSpecies> species);
 
 enum class StoichiometryAmount { kNone, kMass, kMoles };
 

@@ -249,28 +249,15 @@ void WriteGasStoichiometryPage(const GasStoichiometryResult& r, std::string& pag
     }
   }
 
-  page += "<p>3. <em>Use the balanced equation to set up the appropriate mole ratios.</em></p>";
-  for (std::size_t i = 0; i < r.species.size(); ++i) {
-    if (i > 0) page += ": ";
-    Append(page, "<font color=\"red\">", r.species[i].coefficient, " mol </font>(", names[i], ")");
-  }
-  page += "<br>";
-
-  std::vector<LimitingStepSpecies> step(r.species.size());
+  std::vector<StoichiometryStepSpecies> step(r.species.size());
   for (std::size_t i = 0; i < r.species.size(); ++i) {
     const GasSpecies& s = r.species[i];
-    step[i] = {names[i], s.coefficient, s.given != GasAmount::kNone, s.knownMoles, s.molesText};
+    step[i] = {names[i],   s.coefficient,  s.given != GasAmount::kNone, s.knownMoles, s.molesText,
+               s.massText, s.molarMassText};
   }
+  AppendMoleRatioStep(page, step);
   AppendLimitingReagentStep(page, step, r.limiting, n);
-
-  page += "<p>5. <em>Convert from moles back to grams using molecular weights.</em></p>";
-  for (std::size_t i = 0; i < r.species.size(); ++i) {
-    const GasSpecies& s = r.species[i];
-    Append(page, "<strong>", names[i], "</strong>: ");
-    AppendLine(page, " %s moles x %s (g/mol) = <font color=\"red\"> %s g<br>",
-               {Html(s.molesText), s.molarMassText, Html(s.massText)});
-    page += "</font>";
-  }
+  AppendMolesToGramsStep(page, step);
 
   if (r.anyGas) {
     page +=
