@@ -76,6 +76,7 @@ class StoichiometryTest : public QObject {
     CloseNextMessageBox(&seen);
     form->balanceButton()->click();
     QCOMPARE(seen.text, QStringLiteral("Missing element type on one side."));
+    QCOMPARE(form->markedField(), static_cast<QWidget*>(form->equationEdit()));
     QCOMPARE(list->rowCount(), 4);
     QCOMPARE(list->item(1, StoichiometryForm::kMoles)->text(), QStringLiteral("1.79"));
 

@@ -83,7 +83,10 @@ void BalancedListForm::balance() {
   tavilor::MarkedText balanced;
   clearFault();
   if (tavilor::BalanceEquation(m_equation->content(), balanced, work) != 0) {
+    // The balancer's fault lies in the equation, whatever field it names.
+    m_balancing = true;
     showEngineMessage();
+    m_balancing = false;
     return;
   }
   m_work = work;
@@ -193,6 +196,7 @@ void BalancedListForm::showAnswers(const std::vector<std::vector<std::string>>& 
 }
 
 QWidget* BalancedListForm::faultField(const tavilor::FaultPlace& place) {
+  if (m_balancing) return m_equation;
   const int row = place.field - firstRowField();
   if (place.field < 0 || row < 0 || row >= m_list->rowCount()) return CalculatorForm::faultField(place);
   // The row's amount is in its first filled cell.

@@ -88,6 +88,7 @@ class BalancedListForm : public CalculatorForm {
   tavilor::EquationWork m_work;
   tavilor::MarkedText m_balanced;
   bool m_locked = false;
+  bool m_balancing = false;
 };
 
 }  // namespace tavilor::ui

@@ -6,6 +6,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "ui/widgets/formula_edit.h"
+
 namespace tavilor::ui {
 
 StoichiometryForm::StoichiometryForm(const ModuleRecord& module, QWidget* parent)
@@ -23,6 +25,8 @@ StoichiometryForm::StoichiometryForm(const ModuleRecord& module, QWidget* parent
   buttons->addStretch(1);
   buttons->addWidget(clearDataButton());
   valuesLayout()->addLayout(buttons);
+  // The equation, then the rows: a failed amount marks its row (see faultField).
+  setInputFields({equationEdit(), speciesList()});
 }
 
 std::string StoichiometryForm::engineInput() const {
