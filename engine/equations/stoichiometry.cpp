@@ -62,34 +62,6 @@ int ReadAmount(std::string_view field, int index, StoichiometrySpecies& species)
 
 }  // namespace
 
-std::vector<std::string> BalancedSpeciesRows(const MarkedText& balanced) {
-  std::vector<std::string> rows;
-  MarkedText piece;
-  const auto flush = [&] {
-    std::size_t from = 0;
-    while (from < piece.size() &&
-           (IsBlank(piece.text[from]) || (piece.text[from] >= '0' && piece.text[from] <= '9')))
-      ++from;
-    std::size_t to = piece.size();
-    while (to > from && IsBlank(piece.text[to - 1])) --to;
-    MarkedText trimmed;
-    for (std::size_t i = from; i < to; ++i) trimmed.push_back(piece.text[i], piece.kinds[i]);
-    rows.push_back(KindsToMarkup(trimmed));
-    piece.clear();
-  };
-  for (std::size_t i = 0; i < balanced.size(); ++i) {
-    const char c = balanced.text[i];
-    const int kind = BaseKindAt(balanced.kinds, i);
-    if (c == '=' || (c == '+' && kind == KIND_NORMAL)) {
-      flush();
-    } else {
-      piece.push_back(c, kind);
-    }
-  }
-  flush();
-  return rows;
-}
-
 void AppendLimitingReagentStep(std::string& page, std::span<const StoichiometryStepSpecies> species,
                                int limiting, int sigFigs) {
   const auto number = [sigFigs](double value) { return Html(DisplaySigFigs(value, sigFigs)); };

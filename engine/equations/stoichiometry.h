@@ -2,8 +2,7 @@
 // Reaction stoichiometry: from the masses or moles typed for some species of
 // a balanced equation, the mass and moles of every species that react or
 // form, through the limiting species. Built as every entry is (see
-// solution_page.h). Also the pieces other stoichiometry pages share: the
-// rows of a balanced equation and the page's limiting-reagent step.
+// solution_page.h). Also the steps other stoichiometry pages share.
 
 #include <span>
 #include <string>
@@ -14,11 +13,6 @@
 #include "engine/notation/marked_text.h"
 
 namespace tavilor {
-
-// The species of a balanced equation as a list shows them, as marked text:
-// the equation cut at "=" and at every "+" of normal size, each piece
-// trimmed and without its coefficient ("2H`2`O(l)" gives "H`2`O(l)").
-std::vector<std::string> BalancedSpeciesRows(const MarkedText& balanced);
 
 // One species as the mole steps of a stoichiometry page show it.
 struct StoichiometryStepSpecies {

@@ -137,6 +137,7 @@ TEST(ReactionStoichiometry, PageShowsTheEngineDecision) {
   }
 }
 
+// The rows a stoichiometry list shows for a balanced equation.
 TEST(ReactionStoichiometry, RowsOfABalancedEquation) {
   struct Case {
     const char* balanced;
@@ -145,7 +146,12 @@ TEST(ReactionStoichiometry, RowsOfABalancedEquation) {
       {"2H`2` + O`2` = 2H`2`O", {"H`2`", "O`2`", "H`2`O"}},
       {"2Fe^3+^ + 2I^-^ = 2Fe^2+^ + I`2`(s)", {"Fe^3+^", "I^-^", "Fe^2+^", "I`2`(s)"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(BalancedSpeciesRows(MarkupToKinds(c.balanced)), c.rows) << c.balanced;
+  for (const auto& c : cases) {
+    std::vector<std::string> rows;
+    for (const MarkedText& species : SplitEquationSpecies(MarkupToKinds(c.balanced)))
+      rows.push_back(KindsToMarkup(species));
+    EXPECT_EQ(rows, c.rows) << c.balanced;
+  }
 }
 
 }  // namespace

@@ -1,17 +1,16 @@
 #include "ui/forms/balanced_list_form.h"
 
+#include <QEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "engine/equations/balancer.h"
-#include "engine/equations/stoichiometry.h"
 #include "ui/forms/form_fields.h"
 #include "ui/widgets/formula_edit.h"
 #include "ui/widgets/marked_text_delegate.h"
@@ -53,22 +52,11 @@ BalancedListForm::BalancedListForm(const ModuleRecord& module, const ModuleRecor
   column->addWidget(values, 1);
 
   attachFormulaEdit(m_equation);
-  m_equation->installEventFilter(this);  // Enter balances instead of calculating
+  RunOnEnter(m_equation, [this] { balance(); });
   connect(m_balance, &QPushButton::clicked, this, [this] { balance(); });
   connect(m_clearData, &QPushButton::clicked, this, [this] { clearData(); });
   connect(m_list, &QTableWidget::itemChanged, this, [this] { valuesChanged(); });
   setFocusProxy(m_equation);
-}
-
-bool BalancedListForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_equation && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      balance();
-      return true;
-    }
-  }
-  return CalculatorForm::eventFilter(watched, event);
 }
 
 void BalancedListForm::forwardEnableRequest(bool nonEmpty) {
@@ -94,10 +82,10 @@ void BalancedListForm::balance() {
   m_equation->setContent(balanced);
   const QSignalBlocker quiet(m_list);
   m_list->setRowCount(0);
-  for (const std::string& species : tavilor::BalancedSpeciesRows(balanced)) {
+  for (const tavilor::MarkedText& species : tavilor::SplitEquationSpecies(balanced)) {
     const int row = m_list->rowCount();
     m_list->insertRow(row);
-    auto* molecule = new QTableWidgetItem(QString::fromStdString(species));
+    auto* molecule = new QTableWidgetItem(QString::fromStdString(tavilor::KindsToMarkup(species)));
     molecule->setFlags(Qt::ItemIsEnabled);
     m_list->setItem(row, kMoleculeColumn, molecule);
     for (int c = 1; c <= m_valueColumns; ++c) m_list->setItem(row, c, new QTableWidgetItem);

@@ -69,7 +69,6 @@ class BalancedListForm : public CalculatorForm {
 
   bool inputsReady() const override;
   QWidget* faultField(const tavilor::FaultPlace& place) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void valuesChanged();
 
