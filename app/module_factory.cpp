@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include "ui/forms/binary_ion_form.h"
 #include "ui/forms/equation_form.h"
 #include "ui/forms/formula_form.h"
 #include "ui/forms/gas_effusion_form.h"
@@ -20,6 +21,7 @@
 #include "ui/forms/reaction_thermo_form.h"
 #include "ui/forms/scientific_notation_form.h"
 #include "ui/forms/significant_figures_form.h"
+#include "ui/forms/stoichiometry_form.h"
 #include "ui/forms/thermodynamic_form.h"
 #include "ui/forms/unit_conversion_form.h"
 #include "ui/framework/page_modules.h"
@@ -61,6 +63,8 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
       {QStringLiteral("CFormulaView"), MakeModule<ui::FormulaForm>()},
       {QStringLiteral("CLewisView"), MakeTabbedModule<ui::LewisView>()},
       {QStringLiteral("CEquationView"), MakeModule<ui::EquationForm>()},
+      {QStringLiteral("CStoichioView"), MakeModule<ui::StoichiometryForm>()},
+      {QStringLiteral("CBinayIon"), MakeModule<ui::BinaryIonForm>()},
   };
   return views;
 }

@@ -1,6 +1,11 @@
 #include "cli/input_fields.h"
 
+#include <span>
+#include <vector>
+
+#include "engine/equations/balancer.h"
 #include "engine/notation/plain_formula.h"
+#include "engine/pages/engine_status.h"
 
 namespace tavilor::cli {
 
@@ -20,6 +25,18 @@ MarkedText ReadInput(std::string_view input, std::string_view fields) {
     start = end + 1;
   }
   return out;
+}
+
+int BalanceBeforeBar(const MarkedText& input, MarkedText& balanced, EquationWork& work, std::string& rest) {
+  const std::string& text = input.text;
+  const std::size_t bar = text.find('|');
+  if (bar == std::string::npos) return Fail(kStatusEmptyInput);
+  const auto kind = input.kinds.begin();
+  const MarkedText equation{text.substr(0, bar),
+                            std::vector<int>(kind, kind + static_cast<std::ptrdiff_t>(bar))};
+  rest = KindsToMarkup(std::string_view(text).substr(bar + 1),
+                       std::span<const int>(input.kinds).subspan(bar + 1));
+  return BalanceEquation(equation, balanced, work);
 }
 
 }  // namespace tavilor::cli

@@ -2,8 +2,10 @@
 // How tavilor-calc turns INPUT into the text and kinds an entry reads, the
 // way the formula edit control turns typing into them.
 
+#include <string>
 #include <string_view>
 
+#include "engine/equations/equation_reader.h"
 #include "engine/notation/marked_text.h"
 
 namespace tavilor::cli {
@@ -13,5 +15,10 @@ namespace tavilor::cli {
 // (read by PlainFormulaToKinds); any other letter, or none, a field read as
 // marked text. The fields keep their ";" between them.
 MarkedText ReadInput(std::string_view input, std::string_view fields);
+
+// For entries whose input is "equation|amounts": balances the equation
+// before the "|" as Balance does and gives the rest as marked text. 0, or the
+// balancer's code (status 32 when there is no "|").
+int BalanceBeforeBar(const MarkedText& input, MarkedText& balanced, EquationWork& work, std::string& rest);
 
 }  // namespace tavilor::cli

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/equations/stoichiometry.h"
 #include "engine/gases/gas_law_table.h"
 #include "engine/gases/page_lines.h"
 #include "engine/notation/formula_parser.h"
@@ -248,49 +249,15 @@ void WriteGasStoichiometryPage(const GasStoichiometryResult& r, std::string& pag
     }
   }
 
-  page += "<p>3. <em>Use the balanced equation to set up the appropriate mole ratios.</em></p>";
-  for (std::size_t i = 0; i < r.species.size(); ++i) {
-    if (i > 0) page += ": ";
-    Append(page, "<font color=\"red\">", r.species[i].coefficient, " mol </font>(", names[i], ")");
-  }
-  page += "<br>";
-
-  page +=
-      "<p>4. <em>Use the mole ratios to calculate the number of moles of the desired reactant or product. "
-      "If the mass or the mole of only one species in the equation is known, use it to calculate "
-      "the rest according to the coefficients (mole ratios) of the equation. Otherwise, find the limiting "
-      "reagent and use it to calculate the rest.</em></p>";
-  const std::string& limiting = names[static_cast<std::size_t>(r.limiting)];
-  if (r.knownCount > 1) {
-    page +=
-        "<p>In the equation, the moles of following molecules are known from input "
-        "and their reactive qualities (moles divided by its coefficient in the equation) are: </p>";
-    for (std::size_t i = 0; i < r.species.size(); ++i) {
-      const GasSpecies& s = r.species[i];
-      if (s.given == GasAmount::kNone) continue;
-      Append(page, "<strong>", names[i], "</strong>: ", number(s.knownMoles), " moles / ", s.coefficient,
-             " = <font color=\"red\"> ", number(s.knownMoles / s.coefficient), " moles </font><br>");
-    }
-    Append(page,
-           "<p>Therefore, the Limit reagent (the molecule with minimum reactive quantity in moles) is: "
-           "<font color=\"red\">",
-           limiting, "</font>, ");
-  } else {
-    Append(page, "<p>Since only the moles of <font color=\"red\">", limiting, "</font> is known here, ");
-  }
-  page += "multiply it by the corresponding ratio to obtain the moles for other species.</p>";
-  for (std::size_t i = 0; i < r.species.size(); ++i)
-    Append(page, "<strong>", names[i], "</strong>: <font color=\"red\"> ", Html(r.species[i].molesText),
-           " moles<br></font>");
-
-  page += "<p>5. <em>Convert from moles back to grams using molecular weights.</em></p>";
+  std::vector<StoichiometryStepSpecies> step(r.species.size());
   for (std::size_t i = 0; i < r.species.size(); ++i) {
     const GasSpecies& s = r.species[i];
-    Append(page, "<strong>", names[i], "</strong>: ");
-    AppendLine(page, " %s moles x %s (g/mol) = <font color=\"red\"> %s g<br>",
-               {Html(s.molesText), s.molarMassText, Html(s.massText)});
-    page += "</font>";
+    step[i] = {names[i],   s.coefficient,  s.given != GasAmount::kNone, s.knownMoles, s.molesText,
+               s.massText, s.molarMassText};
   }
+  AppendMoleRatioStep(page, step);
+  AppendLimitingReagentStep(page, step, r.limiting, n);
+  AppendMolesToGramsStep(page, step);
 
   if (r.anyGas) {
     page +=

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/equations/balancer.h"
+#include "engine/equations/stoichiometry.h"
 #include "engine/gases/gas_laws.h"
 #include "engine/gases/gas_stoichiometry.h"
 #include "engine/gases/kinetic_theory.h"
@@ -48,6 +49,13 @@ int GasStoichiometry(const std::string& page, std::string& result) {
     return code;
   return CalcGasStoichiometry("1.00atm;273K;5.00L;12.0L;;", balanced.text, balanced.kinds, result, page,
                               work);
+}
+
+int ReactionStoichiometry(const std::string& page, std::string& result) {
+  MarkedText balanced;
+  EquationWork work;
+  if (const int code = BalanceEquation(MarkupToKinds("H`2` + O`2` = H`2`O"), balanced, work)) return code;
+  return CalcReactionStoichiometry("4.0g;;;", balanced.text, balanced.kinds, result, page, work);
 }
 
 int ReactionThermo(const std::string& page, std::string& result) {
@@ -101,6 +109,7 @@ constexpr PageEntry kPageEntries[] = {
     {"CalcRmsVelocity", TextEntry<CalcRmsVelocity, kVelocityInput>},
     {"CalcEffusion", TextEntry<CalcEffusion, kEffusionInput>},
     {"CalcGasStoichiometry", GasStoichiometry},
+    {"CalcReactionStoichiometry", ReactionStoichiometry},
     {"CalcReactionThermo", ReactionThermo},
     {"CalcHessLaw", HessLaw},
 };
