@@ -17,6 +17,11 @@
 #include "engine/notation/molecular_weight.h"
 #include "engine/pages/engine_status.h"
 #include "engine/pages/temp_folder.h"
+#include "engine/solutions/colligative.h"
+#include "engine/solutions/dilution.h"
+#include "engine/solutions/molarity.h"
+#include "engine/solutions/percent.h"
+#include "engine/solutions/solution_stoichiometry.h"
 #include "test_support.h"
 
 namespace tavilor {
@@ -48,6 +53,15 @@ int GasStoichiometry(const std::string& page, std::string& result) {
                               work);
 }
 
+int SolutionStoichiometry(const std::string& page, std::string& result) {
+  MarkedText balanced;
+  EquationWork work;
+  if (const int code =
+          BalanceEquation(MarkupToKinds("HCl(aq) + NaOH(aq) = NaCl(aq) + H`2`O(l)"), balanced, work))
+    return code;
+  return CalcSolutionStoichiometry(";;;0.150M;;;0.0250l;0.100M;;;;;;;;;", balanced, work, result, page);
+}
+
 // An entry with the text signature, on one fixed input.
 template <int (*Entry)(std::string_view, std::string&, const std::string&), const char* Input>
 int TextEntry(const std::string& page, std::string& result) {
@@ -65,6 +79,13 @@ constexpr char kRealInput[] = "X;0.500L;300K;1.00;CO`2`";
 constexpr char kKineticInput[] = "25C";
 constexpr char kVelocityInput[] = "32.0;300K;";
 constexpr char kEffusionInput[] = "H`2`;O`2`";
+constexpr char kPercentMassInput[] = "X;90.0g;X;10.0";
+constexpr char kPercentVolumeInput[] = "35.0ml;0.250l;X";
+constexpr char kPercentMassVolumeInput[] = "5.00g;250ml;X";
+constexpr char kMolarityInput[] = "X;5.85g;X;NaCl;250ml;X";
+constexpr char kMolalityInput[] = "X;5.85g;X;NaCl;0.500kg;X;X;X;X";
+constexpr char kDilutionInput[] = "2.00;50.0ml;X;X;0.400;X";
+constexpr char kColligativeInput[] = "0.0500;X;X;X;250g;CCl`4`;X;X;X;X;X";
 
 struct PageEntry {
   const char* name;
@@ -88,6 +109,14 @@ constexpr PageEntry kPageEntries[] = {
     {"CalcRmsVelocity", TextEntry<CalcRmsVelocity, kVelocityInput>},
     {"CalcEffusion", TextEntry<CalcEffusion, kEffusionInput>},
     {"CalcGasStoichiometry", GasStoichiometry},
+    {"CalcPercentMass", TextEntry<CalcPercentMass, kPercentMassInput>},
+    {"CalcPercentVolume", TextEntry<CalcPercentVolume, kPercentVolumeInput>},
+    {"CalcPercentMassVolume", TextEntry<CalcPercentMassVolume, kPercentMassVolumeInput>},
+    {"CalcMolarity", TextEntry<CalcMolarity, kMolarityInput>},
+    {"CalcMolality", TextEntry<CalcMolality, kMolalityInput>},
+    {"CalcDilution", TextEntry<CalcDilution, kDilutionInput>},
+    {"CalcSolutionStoichiometry", SolutionStoichiometry},
+    {"CalcColligative", TextEntry<CalcColligative, kColligativeInput>},
 };
 
 TEST(PageEntries, WriteTheirPage) {
