@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include "ui/forms/concentration_form.h"
 #include "ui/forms/formula_form.h"
 #include "ui/forms/gas_effusion_form.h"
 #include "ui/forms/gas_kinetic_form.h"
@@ -57,6 +58,7 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
 // The built tab forms, by the sub-page table's page class.
 const QHash<QString, SubPageMaker>& SubPageViews() {
   using tavilor::GasLaw;
+  using ui::ConcentrationPage;
   static const QHash<QString, SubPageMaker> views = {
       {QStringLiteral("CBoylePage"), MakeSubPage<ui::GasLawPage<GasLaw::kBoyle>>()},
       {QStringLiteral("CCharlesPage"), MakeSubPage<ui::GasLawPage<GasLaw::kCharles>>()},
@@ -74,6 +76,17 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CLewisVserp"), MakeSubPage<ui::LewisShapePage>()},
       {QStringLiteral("CLewisDipole"), MakeSubPage<ui::LewisDipolePage>()},
       {QStringLiteral("CLewisMoHybrid"), MakeSubPage<ui::LewisOrbitalPage>()},
+      {QStringLiteral("CPercentMassPage"),
+       MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kPercentMass>>()},
+      {QStringLiteral("CPercentVolumePage"),
+       MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kPercentVolume>>()},
+      {QStringLiteral("CPercentMassVolumePage"),
+       MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kPercentMassVolume>>()},
+      {QStringLiteral("CMolarityPage"), MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kMolarity>>()},
+      {QStringLiteral("CMolalityPage"), MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kMolality>>()},
+      {QStringLiteral("CDilutionPage"), MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kDilution>>()},
+      {QStringLiteral("CBoilingPointPage"),
+       MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kColligative>>()},
   };
   return views;
 }

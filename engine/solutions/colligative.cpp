@@ -149,8 +149,8 @@ int ComputeColligative(std::string_view input, ColligativeResult& out) {
 
   const bool changeKnown = out.deltaTb.Known() || out.deltaTf.Known();
   out.colligativeCase = !changeKnown ? 1 : out.moles.Known() ? 3 : 2;
-  out.slots.assign(9, {});
-  auto& slots = out.slots;
+  out.outputs.assign(9, {});
+  auto& outputs = out.outputs;
   const double m = out.molality.value;
   switch (out.colligativeCase) {
     case 1:
@@ -159,33 +159,33 @@ int ComputeColligative(std::string_view input, ColligativeResult& out) {
       out.tb.Set(s.boilingPoint + out.deltaTb.value, c);
       out.deltaTf.Set(m * s.kf, c);
       out.tf.Set(s.freezingPoint - out.deltaTf.value, c);
-      slots[5] = SlotText(out.deltaTb, " C");
-      slots[6] = SlotText(out.tb, " C");
-      slots[7] = SlotText(out.deltaTf, " C");
-      slots[8] = SlotText(out.tf, " C");
+      outputs[5] = SlotText(out.deltaTb, " C");
+      outputs[6] = SlotText(out.tb, " C");
+      outputs[7] = SlotText(out.deltaTf, " C");
+      outputs[8] = SlotText(out.tf, " C");
       break;
     case 2:
       out.molality.Set(out.deltaTb.Known() ? out.deltaTb.value / s.kb : out.deltaTf.value / s.kf, c);
       if (!out.solventMass.Known()) {
-        slots[4] = SlotText(out.molality);
+        outputs[4] = SlotText(out.molality);
         break;
       }
       out.moles.Set(out.molality.value * out.solventMass.value, c);
-      slots[0] = SlotText(out.moles);
-      slots[4] = SlotText(out.molality);
+      outputs[0] = SlotText(out.moles);
+      outputs[4] = SlotText(out.molality);
       if (!out.weight.Known() && out.mass.Known()) {
         out.weight.Set(out.mass.value / out.moles.value, c);
-        slots[2] = SlotText(out.weight);
+        outputs[2] = SlotText(out.weight);
       } else if (out.weight.Known() && !out.mass.Known()) {
         out.mass.Set(out.weight.value * out.moles.value, c);
-        slots[1] = SlotText(out.mass, " g");
-        slots[2] = SlotText(out.weight);
+        outputs[1] = SlotText(out.mass, " g");
+        outputs[2] = SlotText(out.weight);
       }
       break;
     default:
       out.molality.Set(out.deltaTb.Known() ? out.deltaTb.value / s.kb : out.deltaTf.value / s.kf, c);
       out.solventMass.Set(out.moles.value / out.molality.value, c);
-      slots[3] = SlotText(out.solventMass, " kg");
+      outputs[3] = SlotText(out.solventMass, " kg");
       break;
   }
   if (CheckQuantities({&out.moles, &out.mass, &out.weight, &out.solventMass, &out.molality, &out.deltaTb,
@@ -195,7 +195,7 @@ int ComputeColligative(std::string_view input, ColligativeResult& out) {
 }
 
 std::string FormatColligativeResult(const ColligativeResult& r) {
-  return JoinSlots(r.slots);
+  return JoinSlots(r.outputs);
 }
 
 void WriteColligativePage(const ColligativeResult& r, std::string& page) {

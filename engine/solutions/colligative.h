@@ -45,7 +45,7 @@ struct ColligativeResult {
   std::array<bool, 4> temperatureTyped{};
   int solvent = 0;          // row of SolventTable
   int colligativeCase = 0;  // 1 from the molality, 2 solute from a temperature, 3 solvent from it
-  std::vector<std::string> slots;
+  std::vector<std::string> outputs;
 };
 
 // Input: moles;mass;weight;formula;solvent mass;solvent;molality;delta Tb;Tb;

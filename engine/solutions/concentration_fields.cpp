@@ -141,11 +141,11 @@ int WeightFromFormula(const std::string& formula, int field, Quantity& weight) {
   return 0;
 }
 
-std::string JoinSlots(const std::vector<std::string>& slots) {
+std::string JoinSlots(const std::vector<std::string>& outputs) {
   std::string out;
-  for (std::size_t i = 0; i < slots.size(); ++i) {
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
     if (i > 0) out += ';';
-    out += slots[i].empty() ? std::string_view(" ") : std::string_view(slots[i]);
+    out += outputs[i].empty() ? std::string_view(" ") : std::string_view(outputs[i]);
   }
   return out;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the concentration calculators share: reading the ";"-joined fields of
 // a page with each field's unit routine, the quantity record every value is
-// kept in, the result slots, and the page pieces that recur (the unit
+// kept in, the result outputs, and the page pieces that recur (the unit
 // conversion block, the molecular-weight sentence).
 
 #include <initializer_list>
@@ -58,8 +58,8 @@ bool HoldsFormula(std::string_view field, bool lowerX);
 // placed in that field.
 int WeightFromFormula(const std::string& formula, int field, Quantity& weight);
 
-// The result text: the slots joined by ";", a single blank in an empty one.
-std::string JoinSlots(const std::vector<std::string>& slots);
+// The result text: the outputs joined by ";", a single blank in an empty one.
+std::string JoinSlots(const std::vector<std::string>& outputs);
 
 // A value followed by its unit for a result slot, empty when not known.
 std::string SlotText(const Quantity& q, std::string_view unit = {});

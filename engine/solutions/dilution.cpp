@@ -81,8 +81,8 @@ int ComputeDilution(std::string_view input, DilutionResult& out) {
     return FailAt(kStatusDilutedMolarityTooHigh, {kDilutionMd});
 
   const auto missing = [](int field) { return FailAt(kStatusDilutionMissingQuantity, {field}); };
-  out.slots.assign(6, {});
-  auto& slots = out.slots;
+  out.outputs.assign(6, {});
+  auto& outputs = out.outputs;
   if (c == 1 || c == 2) {
     if (!Md.Known() || !Vd.Known()) return missing(Md.Known() ? kDilutionVd : kDilutionMd);
     if (out.source == DilutionSource::kSecond) outMoles -= in;
@@ -91,20 +91,20 @@ int ComputeDilution(std::string_view input, DilutionResult& out) {
   switch (c) {
     case 1:
       M1.Set(outMoles / V1.value, n);
-      slots[0] = SlotText(M1);
+      outputs[0] = SlotText(M1);
       break;
     case 2:
       V1.Set(outMoles / M1.value, n);
       V2.Set(Vd.value - V1.value, n);
-      slots[1] = SlotText(V1, " ml");
-      slots[3] = SlotText(V2, " ml");
+      outputs[1] = SlotText(V1, " ml");
+      outputs[3] = SlotText(V2, " ml");
       break;
     case 3:
       if (!M1.Known() || !V1.Known()) return missing(M1.Known() ? kDilutionV1 : kDilutionM1);
       Vd.Set(V1.value + V2.value, n);
       Md.Set(M1.value * V1.value / Vd.value, n);
-      slots[4] = SlotText(Md);
-      slots[5] = SlotText(Vd, " mL");
+      outputs[4] = SlotText(Md);
+      outputs[5] = SlotText(Vd, " mL");
       break;
     case 4: {
       // The second solution's volume: what the diluted solution holds beyond the stock's moles.
@@ -116,32 +116,32 @@ int ComputeDilution(std::string_view input, DilutionResult& out) {
       const double second = Md.value * Vd.value - M1.value * V1.value;
       if (!(second > 0)) return Fail(kStatusWrongInput);
       V2.Set(second / M2.value, n);
-      slots[3] = SlotText(V2, " ml");
+      outputs[3] = SlotText(V2, " ml");
       break;
     }
     case 5:
       Md.Set(in / Vd.value, n);
-      slots[4] = SlotText(Md);
-      slots[5] = SlotText(Vd, " mL");
+      outputs[4] = SlotText(Md);
+      outputs[5] = SlotText(Vd, " mL");
       break;
     case 6:
       if (!Vd.Known()) return missing(kDilutionVd);
       if (!(in > 0)) return missing(M1.Known() ? kDilutionV1 : kDilutionM1);
       Md.Set(in / Vd.value, n);
       if (v2Completed) {
-        slots[3] = SlotText(V2, " ml");
-        slots[4] = SlotText(Md);
+        outputs[3] = SlotText(V2, " ml");
+        outputs[4] = SlotText(Md);
       } else {
-        slots[4] = SlotText(Md);
-        if (vdCompleted) slots[5] = SlotText(Vd, " ml");
+        outputs[4] = SlotText(Md);
+        if (vdCompleted) outputs[5] = SlotText(Vd, " ml");
       }
       break;
     case 7:
       if (!(in > 0)) return missing(M1.Known() ? kDilutionV1 : kDilutionM1);
       Vd.Set(in / Md.value, n);
       V2.Set(Vd.value - V1.value, n);
-      slots[3] = SlotText(V2, " ml");
-      slots[5] = SlotText(Vd, " ml");
+      outputs[3] = SlotText(V2, " ml");
+      outputs[5] = SlotText(Vd, " ml");
       break;
     default:
       break;
@@ -152,7 +152,7 @@ int ComputeDilution(std::string_view input, DilutionResult& out) {
 }
 
 std::string FormatDilutionResult(const DilutionResult& r) {
-  return JoinSlots(r.slots);
+  return JoinSlots(r.outputs);
 }
 
 void WriteDilutionPage(const DilutionResult& r, std::string& page) {

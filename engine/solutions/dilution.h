@@ -20,7 +20,7 @@ struct DilutionResult {
   std::array<bool, 6> given{};
   int dilutionCase = 0;  // 1 to 7, the first that matches (see CalcDilution)
   DilutionSource source = DilutionSource::kNone;
-  std::vector<std::string> slots;
+  std::vector<std::string> outputs;
 };
 
 // Input: M1;V1;M2;V2;Md;Vd, volumes followed by l or ml, "X" when empty.

@@ -70,8 +70,8 @@ int ComputeMolarity(MolarityKind kind, std::string_view input, MolarityResult& o
     mass.Set(weight.value * moles.value, n);
   }
 
-  out.slots.assign(molality ? 8 : 5, {});
-  std::vector<std::string>& slots = out.slots;
+  out.outputs.assign(molality ? 8 : 5, {});
+  std::vector<std::string>& outputs = out.outputs;
   const EngineStatus noAmount = molality ? kStatusNoSolvent : kStatusNoSolution;
   if (!moles.Known()) {
     out.solved = MolaritySolved::kMoles;
@@ -80,38 +80,38 @@ int ComputeMolarity(MolarityKind kind, std::string_view input, MolarityResult& o
     moles.Set(c.value * amount.value, n);
     if (!mass.Known() && weight.Known()) mass.Set(weight.value * moles.value, n);
     if (!weight.Known() && mass.Known()) weight.Set(mass.value / moles.value, n);
-    slots[0] = SlotText(moles);
+    outputs[0] = SlotText(moles);
     if (!molality) {
-      slots[1] = SlotText(mass);
-      slots[2] = SlotText(weight);
+      outputs[1] = SlotText(mass);
+      outputs[2] = SlotText(weight);
     } else {
       SolutionMass(out, n);
       if (out.weightTyped || out.weightFromFormula) {
-        slots[1] = SlotText(mass, " g");
-        slots[4] = SlotText(out.solutionMass, " kg");
+        outputs[1] = SlotText(mass, " g");
+        outputs[4] = SlotText(out.solutionMass, " kg");
       } else if (out.massTyped) {
-        slots[2] = SlotText(weight);
+        outputs[2] = SlotText(weight);
       }
     }
   } else if (!amount.Known()) {
     out.solved = MolaritySolved::kAmount;
     if (!c.Known()) return FailAt(kStatusNoConcentration, {concentrationField});
     amount.Set(moles.value / c.value, n);
-    slots[3] = SlotText(amount, molality ? " kg" : " L");
+    outputs[3] = SlotText(amount, molality ? " kg" : " L");
     if (molality) {
       SolutionMass(out, n);
       if (out.solutionMass.Known() && out.density.Known() && !out.solutionVolumeTyped)
         out.solutionVolume.Set(out.solutionMass.value / out.density.value, n);
       if (out.density.Known()) {
-        slots[4] = SlotText(out.solutionMass, " kg");
-        slots[5] = SlotText(out.solutionVolume, " L");
+        outputs[4] = SlotText(out.solutionMass, " kg");
+        outputs[5] = SlotText(out.solutionVolume, " L");
       }
     }
   } else {
     out.solved = MolaritySolved::kConcentration;
     if (c.Known()) return FailAt(kStatusTooManyInputs, {concentrationField});
     c.Set(moles.value / amount.value, n);
-    slots.back() = SlotText(c);
+    outputs.back() = SlotText(c);
   }
   if (CheckQuantities({&moles, &mass, &weight, &amount, &c, &out.solutionMass, &out.solutionVolume}) != 0)
     return 1;
@@ -119,7 +119,7 @@ int ComputeMolarity(MolarityKind kind, std::string_view input, MolarityResult& o
 }
 
 std::string FormatMolarityResult(const MolarityResult& r) {
-  return JoinSlots(r.slots);
+  return JoinSlots(r.outputs);
 }
 
 void WriteMolarityPage(const MolarityResult& r, std::string& page) {

@@ -27,7 +27,7 @@ struct MolarityResult {
   bool molesTyped = false, massTyped = false, weightTyped = false, weightFromFormula = false;
   bool solutionMassTyped = false, solutionVolumeTyped = false;
   MolaritySolved solved = MolaritySolved::kConcentration;
-  std::vector<std::string> slots;
+  std::vector<std::string> outputs;
 };
 
 // Molarity input: moles;mass;weight;formula;volume;molarity.

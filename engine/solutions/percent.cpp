@@ -100,11 +100,11 @@ void SetPpm(PercentResult& r) {
   r.ppm.Set(r.percent.value * 10000, r.percent.sigFigs);
 }
 
-// The percent and ppm slots, the last two of every page.
+// The percent and ppm outputs, the last two of every page.
 void FillPercentSlots(PercentResult& r) {
-  const std::size_t n = r.slots.size();
-  r.slots[n - 2] = SlotText(r.percent, "%");
-  r.slots[n - 1] = SlotText(r.ppm, "ppm");
+  const std::size_t n = r.outputs.size();
+  r.outputs[n - 2] = SlotText(r.percent, "%");
+  r.outputs[n - 1] = SlotText(r.ppm, "ppm");
 }
 
 int SolveMass(PercentResult& r, int minimum) {
@@ -122,7 +122,7 @@ int SolveMass(PercentResult& r, int minimum) {
   }
   if (A.value < 0 || B.value < 0) return FailAt(kStatusNegativeImplicitConcentration, {A.value < 0 ? 0 : 1});
 
-  r.slots.assign(5, {});
+  r.outputs.assign(5, {});
   if (!A.Known()) {
     if (!B.Known() && !C.Known()) return FailAt(kStatusNoSolution, {2});
     if (!P.Known()) return FailAt(kStatusNoConcentration, {3});
@@ -138,19 +138,19 @@ int SolveMass(PercentResult& r, int minimum) {
     if (!B.Known()) B.Set(C.value - A.value, minimum);
     if (!C.Known()) C.Set(B.value + A.value, minimum);
     if (r.solved == PercentSolved::kSolute) {
-      r.slots[0] = SlotText(A, " g");
-      r.slots[1] = SlotText(B, " g");
+      r.outputs[0] = SlotText(A, " g");
+      r.outputs[1] = SlotText(B, " g");
     } else {
-      r.slots[0] = SlotText(A, " g");
-      r.slots[2] = SlotText(C, " g");
+      r.outputs[0] = SlotText(A, " g");
+      r.outputs[2] = SlotText(C, " g");
     }
   } else if (!B.Known() && !C.Known()) {
     if (!P.Known()) return FailAt(kStatusNoConcentration, {3});
     r.solved = PercentSolved::kSolution;
     C.Set(A.value / (P.value * 0.01), C.sigFigs);
     B.Set(C.value - A.value, B.sigFigs);
-    r.slots[1] = SlotText(B, " g");
-    r.slots[2] = SlotText(C, " g");
+    r.outputs[1] = SlotText(B, " g");
+    r.outputs[2] = SlotText(C, " g");
   } else if (!P.Known()) {
     if (!C.Known()) {
       if (!B.Known()) return FailAt(kStatusNoSolution, {2});
@@ -168,18 +168,18 @@ int SolvePair(PercentResult& r) {
   Quantity &A = r.solute, &C = r.solution, &P = r.percent;
   const PercentPage& text = PageFor(r.kind);
   if (P.Known()) SetPpm(r);
-  r.slots.assign(4, {});
+  r.outputs.assign(4, {});
   if (!A.Known()) {
     if (!C.Known()) return FailAt(kStatusNoSolution, {1});
     if (!P.Known()) return FailAt(kStatusNoConcentration, {2});
     r.solved = PercentSolved::kSolute;
     A.Set(C.value * P.value * 0.01, A.sigFigs);
-    r.slots[0] = SlotText(A, text.slotSoluteUnit);
+    r.outputs[0] = SlotText(A, text.slotSoluteUnit);
   } else if (!C.Known()) {
     if (!P.Known()) return FailAt(kStatusNoConcentration, {2});
     r.solved = PercentSolved::kSolution;
     C.Set(A.value / (P.value * 0.01), C.sigFigs);
-    r.slots[1] = SlotText(C, text.slotSolutionUnit);
+    r.outputs[1] = SlotText(C, text.slotSolutionUnit);
   } else if (!P.Known()) {
     r.solved = PercentSolved::kPercent;
     P.Set(A.value / C.value * 100, P.sigFigs);
@@ -213,7 +213,7 @@ int ComputePercent(PercentKind kind, std::string_view input, PercentResult& out)
 }
 
 std::string FormatPercentResult(const PercentResult& r) {
-  return JoinSlots(r.slots);
+  return JoinSlots(r.outputs);
 }
 
 void WritePercentPage(const PercentResult& r, std::string& page) {

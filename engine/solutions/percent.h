@@ -23,7 +23,7 @@ struct PercentResult {
   Quantity solute, solvent, solution, percent, ppm;
   PercentSolved solved = PercentSolved::kNone;
   PercentDerived derived = PercentDerived::kNone;
-  std::vector<std::string> slots;  // one per output field, empty when not filled
+  std::vector<std::string> outputs;  // one per output field, empty when not filled
 };
 
 // Input: solute;solvent;solution;percent by mass, solute;solution;percent

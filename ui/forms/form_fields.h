@@ -20,8 +20,10 @@ FormulaEdit* MakeFormulaInput(QWidget* parent);
 FormulaEdit* MakeResultField(QWidget* parent);
 
 // A result field for an answer: as MakeResultField, in red on the window
-// colour, kept readable when the desktop switches to a dark palette.
-FormulaEdit* MakeAnswerField(QWidget* parent);
+// colour, kept readable when the desktop switches to a dark palette; or, in
+// the silver style, red on silver whatever the palette.
+enum class AnswerStyle { kOnWindow, kOnSilver };
+FormulaEdit* MakeAnswerField(QWidget* parent, AnswerStyle style = AnswerStyle::kOnWindow);
 // The answers' red for a palette: lighter where the window is dark.
 QColor AnswerColour(const QPalette& palette);
 

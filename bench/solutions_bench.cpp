@@ -1,0 +1,66 @@
+// Budgets: every concentration entry, page included, under 50 us; solution
+// stoichiometry of a four-species equation, balancing included, under 100 us.
+//
+// Each calculation writes a new page file, as the forms do (see formulas_bench.cpp).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/equations/balancer.h"
+#include "engine/notation/marked_text.h"
+#include "engine/pages/temp_folder.h"
+#include "engine/solutions/colligative.h"
+#include "engine/solutions/dilution.h"
+#include "engine/solutions/molarity.h"
+#include "engine/solutions/percent.h"
+#include "engine/solutions/solution_stoichiometry.h"
+
+namespace tavilor {
+namespace {
+
+using TextEntry = int (*)(std::string_view, std::string&, const std::string&);
+
+void RunEntry(benchmark::State& state, TextEntry entry, const char* input) {
+  const std::string page = GetTempFolder() + "bench_solutions.htm";
+  std::string result;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::remove(page.c_str());
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(entry(input, result, page));
+  }
+  if (entry(input, result, page) != 0) state.SkipWithError("did not calculate");
+}
+
+BENCHMARK_CAPTURE(RunEntry, CalcPercentMass, CalcPercentMass, "X;90.0g;X;10.0");
+BENCHMARK_CAPTURE(RunEntry, CalcPercentVolume, CalcPercentVolume, "35.0ml;0.250l;X");
+BENCHMARK_CAPTURE(RunEntry, CalcPercentMassVolume, CalcPercentMassVolume, "5.00g;250ml;X");
+BENCHMARK_CAPTURE(RunEntry, CalcMolarity, CalcMolarity, "X;5.85g;X;NaCl;250ml;X");
+BENCHMARK_CAPTURE(RunEntry, CalcMolality, CalcMolality, "X;5.85g;X;NaCl;0.500kg;X;X;X;X");
+BENCHMARK_CAPTURE(RunEntry, CalcDilution, CalcDilution, "2.00;50.0ml;X;X;0.400;X");
+BENCHMARK_CAPTURE(RunEntry, CalcColligative, CalcColligative, "X;1.00g;X;X;20.0g;C`6`H`6`;X;X;X;X;4.00c");
+
+// As tavilor-calc and the form do it: Balance, then Calculate.
+void BM_CalcSolutionStoichiometry4(benchmark::State& state) {
+  const MarkedText equation = MarkupToKinds("HCl(aq) + NaOH(aq) = NaCl(aq) + H`2`O(l)");
+  const std::string page = GetTempFolder() + "bench_solution_stoichiometry.htm";
+  std::string result;
+  int code = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::remove(page.c_str());
+    state.ResumeTiming();
+    MarkedText balanced;
+    EquationWork work;
+    code |= BalanceEquation(equation, balanced, work);
+    code |= CalcSolutionStoichiometry(";;;0.150M;;;0.0250l;0.100M;;;;;;;;;", balanced, work, result, page);
+    benchmark::DoNotOptimize(result.data());
+  }
+  if (code != 0) state.SkipWithError("did not calculate");
+}
+BENCHMARK(BM_CalcSolutionStoichiometry4);
+
+}  // namespace
+}  // namespace tavilor
