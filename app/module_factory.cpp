@@ -13,6 +13,7 @@
 #include "ui/forms/lewis_pages.h"
 #include "ui/forms/lewis_view.h"
 #include "ui/forms/mole_weight_form.h"
+#include "ui/forms/solution_stoichiometry_form.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
 
@@ -85,6 +86,7 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CMolarityPage"), MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kMolarity>>()},
       {QStringLiteral("CMolalityPage"), MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kMolality>>()},
       {QStringLiteral("CDilutionPage"), MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kDilution>>()},
+      {QStringLiteral("CStoichiometryPage"), MakeSubPage<ui::SolutionStoichiometryForm>()},
       {QStringLiteral("CBoilingPointPage"),
        MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kColligative>>()},
   };

@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QtTest>
 
 #include "app/main_view.h"
 #include "app/main_window.h"
 #include "message_box_probe.h"
 #include "ui/forms/concentration_form.h"
+#include "ui/forms/solution_stoichiometry_form.h"
 #include "ui/framework/tabbed_module.h"
 #include "ui/widgets/formula_edit.h"
 #include "ui/widgets/html_view.h"
@@ -167,6 +169,55 @@ class SolutionsTest : public QObject {
       QCOMPARE(form->markedField(), form->numberEdit(c.field));
       form->numberEdit(c.field)->setText(kept);
     }
+  }
+
+  // Balance into rows, values typed in place, Calculate fills the rows; a
+  // failed Balance keeps the last rows and record.
+  void stoichiometry() {
+    MainView* view = m_frame->mainView();
+    QVERIFY(view->selectModuleByName(QStringLiteral("Solutions"), QStringLiteral("Stoichiometry")));
+    auto* tabs = qobject_cast<TabbedModule*>(view->currentPage());
+    QVERIFY(tabs);
+    ModulePage* page = tabs->currentSubPage();
+    QVERIFY(QTest::qWaitFor([page] { return page->isVisible(); }));
+    auto* form = qobject_cast<SolutionStoichiometryForm*>(page);
+    QVERIFY(form);
+    QVERIFY(!form->balanceButton()->isEnabled() && !form->clearDataButton()->isEnabled());
+    QTest::keyClicks(form->equationEdit(), QStringLiteral("HCl(aq) + NaOH(aq) = NaCl(aq) + H2O(l)"));
+    QTest::keyClick(form->equationEdit(), Qt::Key_Return);
+    QTableWidget* list = form->speciesList();
+    QCOMPARE(list->rowCount(), 4);
+    QCOMPARE(list->item(3, SolutionStoichiometryForm::kMolecule)->text(), QStringLiteral("H`2`O(l)"));
+    QVERIFY(!(list->item(0, SolutionStoichiometryForm::kMolecule)->flags() & Qt::ItemIsEditable));
+    QVERIFY(!form->clearDataButton()->isEnabled() && !form->calculateButton()->isEnabled());
+    list->item(0, SolutionStoichiometryForm::kMolarity)->setText(QStringLiteral("0.150"));
+    list->item(1, SolutionStoichiometryForm::kVolume)->setText(QStringLiteral("0.0250"));
+    list->item(1, SolutionStoichiometryForm::kMolarity)->setText(QStringLiteral("0.100"));
+    QVERIFY(form->clearDataButton()->isEnabled() && form->calculateButton()->isEnabled());
+    form->calculateButton()->click();
+    QCOMPARE(list->item(0, SolutionStoichiometryForm::kMass)->text(), QStringLiteral("0.0912"));
+    QCOMPARE(list->item(0, SolutionStoichiometryForm::kVolume)->text(), QStringLiteral("0.0167"));
+    QCOMPARE(list->item(3, SolutionStoichiometryForm::kMoles)->text(), QStringLiteral("2.50x10^-3^"));
+    QVERIFY(!(list->item(0, SolutionStoichiometryForm::kMass)->flags() & Qt::ItemIsEditable));
+    QVERIFY(!form->calculateButton()->isEnabled());
+
+    form->equationEdit()->setMarkup(QStringLiteral("Fe + O`2` = H`2`O"));
+    SeenBox seen;
+    CloseNextMessageBox(&seen);
+    form->balanceButton()->click();
+    QCOMPARE(seen.text, QStringLiteral("Missing element type on one side."));
+    QCOMPARE(list->rowCount(), 4);
+    QCOMPARE(list->item(1, SolutionStoichiometryForm::kMolecule)->text(), QStringLiteral("NaOH(aq)"));
+
+    form->clearDataButton()->click();
+    QVERIFY(list->item(0, SolutionStoichiometryForm::kMass)->text().isEmpty());
+    QVERIFY(!form->clearDataButton()->isEnabled());
+    list->item(0, SolutionStoichiometryForm::kMass)->setText(QStringLiteral("0"));
+    CloseNextMessageBox(&seen);
+    form->calculateButton()->click();
+    QCOMPARE(seen.text, QStringLiteral("You must input positive number."));
+    QCOMPARE(form->markedField(), list);
+    QCOMPARE(list->currentRow(), 0);
   }
 
  private:

@@ -3,19 +3,15 @@
 // give a mass, moles or a gas volume for some species and the pressure and
 // temperature, and Calculate fills every row from the limiting species.
 
-#include "engine/equations/equation_reader.h"
 #include "engine/gases/gas_stoichiometry.h"
-#include "engine/notation/marked_text.h"
-#include "ui/framework/calculator_form.h"
+#include "ui/forms/species_list_form.h"
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
 namespace tavilor::ui {
 
-class GasStoichiometryForm final : public CalculatorTab {
+class GasStoichiometryForm final : public SpeciesListForm {
   Q_OBJECT
 
  public:
@@ -23,18 +19,6 @@ class GasStoichiometryForm final : public CalculatorTab {
 
   GasStoichiometryForm(const ModuleRecord& module, const ModuleRecord& subPage, QWidget* parent = nullptr);
 
-  void resetInputs() override;
-  void forwardEnableRequest(bool nonEmpty) override;
-
-  // "&Balance": balances the equation into the rows; a failure changes nothing.
-  void balance();
-  // "Clear &Data": empties the value cells and opens them again.
-  void clearData();
-
-  FormulaEdit* equationEdit() const { return m_equation; }
-  QPushButton* balanceButton() const { return m_balance; }
-  QPushButton* clearDataButton() const { return m_clearData; }
-  QTableWidget* speciesList() const { return m_list; }
   QLineEdit* pressureEdit() const { return m_pressure; }
   QComboBox* pressureUnit() const { return m_pressureUnit; }
   QLineEdit* temperatureEdit() const { return m_temperature; }
@@ -45,31 +29,15 @@ class GasStoichiometryForm final : public CalculatorTab {
  protected:
   int callEngine(const std::string& pagePath) override;
   void showOutputs() override;
-  bool inputsReady() const override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  void resetConditions() override;
+  bool conditionsReady() const override;
 
  private:
-  bool anyValue() const;
-  void valuesChanged();
-  void setValuesLocked(bool locked);
-  // Species in red, and the answers while the values are locked.
-  void paintCells();
-  void resetConditions();
-
-  FormulaEdit* m_equation = nullptr;
-  QPushButton* m_balance = nullptr;
-  QPushButton* m_clearData = nullptr;
-  QTableWidget* m_list = nullptr;
   QLineEdit* m_pressure = nullptr;
   QComboBox* m_pressureUnit = nullptr;
   QLineEdit* m_temperature = nullptr;
   QComboBox* m_temperatureUnit = nullptr;
-  // The last Balance: its record and its equation, which every Calculate uses.
-  tavilor::EquationWork m_work;
-  tavilor::MarkedText m_balanced;
   tavilor::GasStoichiometryResult m_result;
-  bool m_locked = false;
 };
 
 }  // namespace tavilor::ui
