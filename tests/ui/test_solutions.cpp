@@ -38,22 +38,26 @@ class SolutionsTest : public QObject {
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QStringList>("inputs");   // per engine field: "text unit" or "text", blank when empty
     QTest::addColumn<QStringList>("answers");  // per result field, blank when empty
-    QTest::newRow("by mass") << "Percent By Mass" << QStringList{"", "90.0 g", "", "10.0"}
-                             << QStringList{"10.0 g", "", "1.00x10^2^ g", "", ""};
-    QTest::newRow("by volume") << "Percent By Volume" << QStringList{"35.0 ml", "0.250 l", ""}
-                               << QStringList{"", "", "14.0%", "1.40x10^5^ppm"};
-    QTest::newRow("mass-volume") << "Mass Volume Percent" << QStringList{"5.00 g", "250 ml", ""}
-                                 << QStringList{"", "", "2.00%", "2.00x10^4^ppm"};
+    QTest::newRow("by mass") << "Percent By Mass" << QStringList{"12.5 g", "87.5 g", "", ""}
+                             << QStringList{"", "", "", "12.5%", "1.25x10^5^ppm"};
+    QTest::newRow("by volume") << "Percent By Volume" << QStringList{"30.0 ml", "250 ml", ""}
+                               << QStringList{"", "", "12.0%", "1.20x10^5^ppm"};
+    QTest::newRow("mass-volume") << "Mass Volume Percent" << QStringList{"0.900 g", "100 ml", ""}
+                                 << QStringList{"", "", "0.900%", "9.00x10^3^ppm"};
     QTest::newRow("molarity") << "Molarity" << QStringList{"", "5.85 g", "", "NaCl", "250 ml", ""}
                               << QStringList{"", "", "", "", "0.400"};
     QTest::newRow("molality") << "Molality"
-                              << QStringList{"", "5.85 g", "", "NaCl", "0.500 kg", "", "", "", ""}
-                              << QStringList{"", "", "", "", "", "", "", "0.200"};
-    QTest::newRow("dilution") << "Dilution" << QStringList{"2.00", "50.0 ml", "", "", "0.400", ""}
-                              << QStringList{"", "", "", "2.00x10^2^ ml", "", "2.50x10^2^ ml"};
+                              << QStringList{"", "10.0 g", "", "C`6`H`12`O`6`", "200 g", "", "", "", ""}
+                              << QStringList{"", "", "", "", "", "", "", "0.278"};
+    QTest::newRow("dilution") << "Dilution" << QStringList{"12.0", "", "", "", "0.600", "500 ml"}
+                              << QStringList{"", "25.0 ml", "", "4.75x10^2^ ml", "", ""};
+    QTest::newRow("mixing") << "Dilution" << QStringList{"0.200", "100 ml", "0.500", "50.0 ml", "", ""}
+                            << QStringList{"", "", "", "", "0.300", "1.50x10^2^ mL"};
     QTest::newRow("colligative") << "Boiling Point Elevation Freezing Point Depression"
-                                 << QStringList{"", "1.00 g", "", "", "20.0 g", "", "", "", "", "", "4.00 c"}
-                                 << QStringList{"5.86x10^-3^", "", "1.71x10^2^", "", "0.293", "", "", "", ""};
+                                 << QStringList{"", "10.0 g", "", "C`6`H`12`O`6`", "200 g", "", "", "",
+                                                "", "",       ""}
+                                 << QStringList{"",        "",        "", "", "", "0.142 C", "1.00x10^2^ C",
+                                                "0.516 C", "-0.516 C"};
   }
   void guideExamples() {
     QFETCH(QString, tab);
@@ -61,7 +65,6 @@ class SolutionsTest : public QObject {
     QFETCH(QStringList, answers);
     auto* form = openTab(tab);
     QVERIFY(form);
-    if (tab.startsWith(u"Boiling")) form->solventList()->setCurrentIndex(3);  // benzene
     fill(form, inputs);
     QVERIFY(form->calculateButton()->isEnabled());
     form->calculateButton()->click();
@@ -190,13 +193,14 @@ class SolutionsTest : public QObject {
     QCOMPARE(list->item(3, SolutionStoichiometryForm::kMolecule)->text(), QStringLiteral("H`2`O(l)"));
     QVERIFY(!(list->item(0, SolutionStoichiometryForm::kMolecule)->flags() & Qt::ItemIsEditable));
     QVERIFY(!form->clearDataButton()->isEnabled() && !form->calculateButton()->isEnabled());
-    list->item(0, SolutionStoichiometryForm::kMolarity)->setText(QStringLiteral("0.150"));
+    list->item(0, SolutionStoichiometryForm::kVolume)->setText(QStringLiteral("0.0200"));
     list->item(1, SolutionStoichiometryForm::kVolume)->setText(QStringLiteral("0.0250"));
     list->item(1, SolutionStoichiometryForm::kMolarity)->setText(QStringLiteral("0.100"));
     QVERIFY(form->clearDataButton()->isEnabled() && form->calculateButton()->isEnabled());
     form->calculateButton()->click();
     QCOMPARE(list->item(0, SolutionStoichiometryForm::kMass)->text(), QStringLiteral("0.0912"));
-    QCOMPARE(list->item(0, SolutionStoichiometryForm::kVolume)->text(), QStringLiteral("0.0167"));
+    QCOMPARE(list->item(0, SolutionStoichiometryForm::kMolarity)->text(), QStringLiteral("0.125"));
+    QCOMPARE(list->item(2, SolutionStoichiometryForm::kMass)->text(), QStringLiteral("0.146"));
     QCOMPARE(list->item(3, SolutionStoichiometryForm::kMoles)->text(), QStringLiteral("2.50x10^-3^"));
     QVERIFY(!(list->item(0, SolutionStoichiometryForm::kMass)->flags() & Qt::ItemIsEditable));
     QVERIFY(!form->calculateButton()->isEnabled());
