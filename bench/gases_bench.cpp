@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench_support.h"
 #include "engine/equations/balancer.h"
 #include "engine/gases/gas_laws.h"
 #include "engine/gases/gas_stoichiometry.h"
@@ -18,18 +19,8 @@
 namespace tavilor {
 namespace {
 
-using TextEntry = int (*)(std::string_view, std::string&, const std::string&);
-
 void RunEntry(benchmark::State& state, TextEntry entry, const char* input) {
-  const std::string page = GetTempFolder() + "bench_gases.htm";
-  std::string result;
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::remove(page.c_str());
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(entry(input, result, page));
-  }
-  if (entry(input, result, page) != 0) state.SkipWithError("did not calculate");
+  RunTextEntry(state, entry, input, "bench_gases.htm");
 }
 
 BENCHMARK_CAPTURE(RunEntry, CalcBoyle, CalcBoyle, "760mmHg;5.00L;X;2.00L");

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench_support.h"
 #include "engine/equations/balancer.h"
 #include "engine/notation/marked_text.h"
 #include "engine/pages/temp_folder.h"
@@ -20,18 +21,8 @@
 namespace tavilor {
 namespace {
 
-using TextEntry = int (*)(std::string_view, std::string&, const std::string&);
-
 void RunEntry(benchmark::State& state, TextEntry entry, const char* input) {
-  const std::string page = GetTempFolder() + "bench_solutions.htm";
-  std::string result;
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::remove(page.c_str());
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(entry(input, result, page));
-  }
-  if (entry(input, result, page) != 0) state.SkipWithError("did not calculate");
+  RunTextEntry(state, entry, input, "bench_solutions.htm");
 }
 
 BENCHMARK_CAPTURE(RunEntry, CalcPercentMass, CalcPercentMass, "X;90.0g;X;10.0");

@@ -31,15 +31,9 @@ int RunListSolvents(Call& call) {
 
 // "equation|amounts": the equation is balanced as Balance does, then the amounts are calculated.
 int RunCalcSolutionStoichiometry(Call& call) {
-  const std::string& text = call.marked.text;
-  const std::size_t bar = text.find('|');
-  if (bar == std::string::npos) return Fail(kStatusEmptyInput);
-  const auto kind = call.marked.kinds.begin();
-  const MarkedText equation{text.substr(0, bar),
-                            std::vector<int>(kind, kind + static_cast<std::ptrdiff_t>(bar))};
-  const std::string amounts = KindsToMarkup(std::string_view(text).substr(bar + 1),
-                                            std::span<const int>(call.marked.kinds).subspan(bar + 1));
-  MarkedText balanced;
+  MarkedText equation, balanced;
+  std::string amounts;
+  if (!call.SplitEquation(equation, amounts)) return Fail(kStatusEmptyInput);
   EquationWork work;
   if (const int code = BalanceEquation(equation, balanced, work)) return code;
   return CalcSolutionStoichiometry(amounts, balanced, work, call.output, call.pagePath);

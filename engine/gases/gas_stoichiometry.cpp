@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/equations/stoichiometry_steps.h"
 #include "engine/gases/gas_law_table.h"
 #include "engine/gases/page_lines.h"
 #include "engine/notation/formula_parser.h"
@@ -248,40 +249,18 @@ void WriteGasStoichiometryPage(const GasStoichiometryResult& r, std::string& pag
     }
   }
 
-  page += "<p>3. <em>Use the balanced equation to set up the appropriate mole ratios.</em></p>";
-  for (std::size_t i = 0; i < r.species.size(); ++i) {
-    if (i > 0) page += ": ";
-    Append(page, "<font color=\"red\">", r.species[i].coefficient, " mol </font>(", names[i], ")");
+  std::vector<std::string> known, ratios, moles;
+  std::vector<StepSpecies> steps;
+  for (const GasSpecies& s : r.species) {
+    known.push_back(number(s.knownMoles));
+    ratios.push_back(number(s.knownMoles / static_cast<double>(s.coefficient)));
+    moles.push_back(Html(s.molesText));
   }
-  page += "<br>";
-
-  page +=
-      "<p>4. <em>Use the mole ratios to calculate the number of moles of the desired reactant or product. "
-      "If the mass or the mole of only one species in the equation is known, use it to calculate "
-      "the rest according to the coefficients (mole ratios) of the equation. Otherwise, find the limiting "
-      "reagent and use it to calculate the rest.</em></p>";
-  const std::string& limiting = names[static_cast<std::size_t>(r.limiting)];
-  if (r.knownCount > 1) {
-    page +=
-        "<p>In the equation, the moles of following molecules are known from input "
-        "and their reactive qualities (moles divided by its coefficient in the equation) are: </p>";
-    for (std::size_t i = 0; i < r.species.size(); ++i) {
-      const GasSpecies& s = r.species[i];
-      if (s.given == GasAmount::kNone) continue;
-      Append(page, "<strong>", names[i], "</strong>: ", number(s.knownMoles), " moles / ", s.coefficient,
-             " = <font color=\"red\"> ", number(s.knownMoles / s.coefficient), " moles </font><br>");
-    }
-    Append(page,
-           "<p>Therefore, the Limit reagent (the molecule with minimum reactive quantity in moles) is: "
-           "<font color=\"red\">",
-           limiting, "</font>, ");
-  } else {
-    Append(page, "<p>Since only the moles of <font color=\"red\">", limiting, "</font> is known here, ");
-  }
-  page += "multiply it by the corresponding ratio to obtain the moles for other species.</p>";
   for (std::size_t i = 0; i < r.species.size(); ++i)
-    Append(page, "<strong>", names[i], "</strong>: <font color=\"red\"> ", Html(r.species[i].molesText),
-           " moles<br></font>");
+    steps.push_back({names[i], r.species[i].coefficient, r.species[i].given != GasAmount::kNone, known[i],
+                     ratios[i], moles[i]});
+  AppendMoleRatioStep(page, steps);
+  AppendLimitingStep(page, steps, r.limiting);
 
   page += "<p>5. <em>Convert from moles back to grams using molecular weights.</em></p>";
   for (std::size_t i = 0; i < r.species.size(); ++i) {

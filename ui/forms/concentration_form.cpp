@@ -60,12 +60,6 @@ QStringList UnitNames(ConcentrationUnits units) {
   return {};
 }
 
-QLabel* RichLabel(const QString& html, QWidget* parent) {
-  auto* label = new QLabel(html, parent);
-  label->setTextFormat(Qt::RichText);
-  return label;
-}
-
 }  // namespace
 
 const ConcentrationLayout& ConcentrationLayoutFor(ConcentrationPage page) {
@@ -173,7 +167,7 @@ ConcentrationForm::ConcentrationForm(const ModuleRecord& module, const ModuleRec
       m_slots.push_back(slot);
       continue;
     }
-    grid->addWidget(RichLabel(tr(input.label), formArea()), row, 0);
+    grid->addWidget(MakeRichLabel(tr(input.label), formArea()), row, 0);
     grid->addWidget(slot.widget, row, 1, 1, input.units == kNone ? 2 : 1);
     const QStringList units = UnitNames(input.units);
     if (!units.isEmpty()) {
@@ -192,7 +186,7 @@ ConcentrationForm::ConcentrationForm(const ModuleRecord& module, const ModuleRec
   const AnswerStyle style = m_layout.silverAnswers ? AnswerStyle::kOnSilver : AnswerStyle::kOnWindow;
   for (std::size_t i = 0; i < m_layout.results.size(); ++i) {
     FormulaEdit* field = MakeAnswerField(formArea(), style);
-    grid->addWidget(RichLabel(tr(m_layout.results[i]), formArea()), static_cast<int>(i), 4);
+    grid->addWidget(MakeRichLabel(tr(m_layout.results[i]), formArea()), static_cast<int>(i), 4);
     grid->addWidget(field, static_cast<int>(i), 5);
     m_results.push_back(field);
   }

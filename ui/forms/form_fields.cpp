@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QPalette>
 
 #include "ui/widgets/formula_edit.h"
@@ -43,6 +44,12 @@ class AnswerColours : public QObject {
 };
 
 }  // namespace
+
+QLabel* MakeRichLabel(const QString& html, QWidget* parent) {
+  auto* label = new QLabel(html, parent);
+  label->setTextFormat(Qt::RichText);
+  return label;
+}
 
 FormulaEdit* MakeFormulaInput(QWidget* parent) {
   auto* edit = new FormulaEdit(parent);

@@ -5,12 +5,17 @@
 #include <string>
 
 class QColor;
+class QLabel;
+class QString;
 class QPalette;
 class QWidget;
 
 namespace tavilor::ui {
 
 class FormulaEdit;
+
+// A label showing rich text (subscripts in a quantity's name).
+QLabel* MakeRichLabel(const QString& html, QWidget* parent);
 
 // A formula input: 14-pixel text, the hydrate dot drawn as a bullet.
 FormulaEdit* MakeFormulaInput(QWidget* parent);
