@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/equations/balancer.h"
+#include "engine/notation/marked_text.h"
 #include "engine/pages/temp_folder.h"
 
 namespace tavilor {
@@ -24,6 +26,28 @@ inline void RunTextEntry(benchmark::State& state, TextEntry entry, const char* i
     benchmark::DoNotOptimize(entry(input, result, page));
   }
   if (entry(input, result, page) != 0) state.SkipWithError("did not calculate");
+}
+
+// As tavilor-calc and the forms do it: Balance `equation`, then
+// `calculate(balanced, work, result, page)`.
+template <class Calculate>
+void RunBalanceThen(benchmark::State& state, const char* equation, const char* pageName,
+                    Calculate calculate) {
+  const MarkedText typed = MarkupToKinds(equation);
+  const std::string page = GetTempFolder() + pageName;
+  std::string result;
+  int code = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::remove(page.c_str());
+    state.ResumeTiming();
+    MarkedText balanced;
+    EquationWork work;
+    code |= BalanceEquation(typed, balanced, work);
+    code |= calculate(balanced, work, result, page);
+    benchmark::DoNotOptimize(result.data());
+  }
+  if (code != 0) state.SkipWithError("did not calculate");
 }
 
 }  // namespace tavilor

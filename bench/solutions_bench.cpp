@@ -35,23 +35,43 @@ BENCHMARK_CAPTURE(RunEntry, CalcColligative, CalcColligative, "X;1.00g;X;X;20.0g
 
 // As tavilor-calc and the form do it: Balance, then Calculate.
 void BM_CalcSolutionStoichiometry4(benchmark::State& state) {
-  const MarkedText equation = MarkupToKinds("HCl(aq) + NaOH(aq) = NaCl(aq) + H`2`O(l)");
-  const std::string page = GetTempFolder() + "bench_solution_stoichiometry.htm";
-  std::string result;
-  int code = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::remove(page.c_str());
-    state.ResumeTiming();
-    MarkedText balanced;
-    EquationWork work;
-    code |= BalanceEquation(equation, balanced, work);
-    code |= CalcSolutionStoichiometry(";;;0.150M;;;0.0250l;0.100M;;;;;;;;;", balanced, work, result, page);
-    benchmark::DoNotOptimize(result.data());
-  }
-  if (code != 0) state.SkipWithError("did not calculate");
+  RunBalanceThen(
+      state, "HCl(aq) + NaOH(aq) = NaCl(aq) + H`2`O(l)", "bench_solution_stoichiometry.htm",
+      [](const MarkedText& balanced, const EquationWork& work, std::string& result, const std::string& page) {
+        return CalcSolutionStoichiometry(";;;0.150M;;;0.0250l;0.100M;;;;;;;;;", balanced, work, result, page);
+      });
 }
 BENCHMARK(BM_CalcSolutionStoichiometry4);
+
+// The calculation and its page text, the file write aside.
+void BM_ColligativePageText(benchmark::State& state) {
+  std::string page;
+  for (auto _ : state) {
+    ColligativeResult r;
+    benchmark::DoNotOptimize(ComputeColligative("X;1.00g;X;X;20.0g;C`6`H`6`;X;X;X;X;4.00c", r));
+    page.clear();
+    WriteColligativePage(r, page);
+    benchmark::DoNotOptimize(page.data());
+  }
+}
+BENCHMARK(BM_ColligativePageText);
+
+void BM_SolutionStoichiometry4PageText(benchmark::State& state) {
+  const MarkedText equation = MarkupToKinds("HCl(aq) + NaOH(aq) = NaCl(aq) + H`2`O(l)");
+  std::string page;
+  for (auto _ : state) {
+    MarkedText balanced;
+    EquationWork work;
+    SolutionStoichiometryResult r;
+    benchmark::DoNotOptimize(BalanceEquation(equation, balanced, work));
+    benchmark::DoNotOptimize(
+        ComputeSolutionStoichiometry(";;;0.150M;;;0.0250l;0.100M;;;;;;;;;", balanced, work, r));
+    page.clear();
+    WriteSolutionStoichiometryPage(r, page);
+    benchmark::DoNotOptimize(page.data());
+  }
+}
+BENCHMARK(BM_SolutionStoichiometry4PageText);
 
 }  // namespace
 }  // namespace tavilor
