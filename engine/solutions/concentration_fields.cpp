@@ -80,12 +80,20 @@ int ReadConcentrationFields(std::string_view input, std::span<const FieldRule> r
   out = ConcentrationFields{};
   if (input.size() > kInputLimit) return Fail(kStatusInputTooLong);
   const int count = static_cast<int>(rules.size());
+  // "x" stands for an empty field as "X" does.
+  std::string text(input);
+  for (std::size_t at = 0; at < text.size(); at = text.find(';', at) + 1) {
+    std::size_t first = at;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) ++first;
+    if (first < text.size() && text[first] == 'x') text[first] = 'X';
+    if (text.find(';', at) == std::string::npos) break;
+  }
   std::vector<bool> temperatures;
   for (const FieldRule rule : rules) temperatures.push_back(rule == FieldRule::kTemperature);
   SplitFields split;
   const bool anyTemperature = std::ranges::find(temperatures, true) != temperatures.end();
-  if ((anyTemperature ? SplitInputFieldsWithTemperatures(input, count, temperatures, split)
-                      : SplitInputFields(input, count, split)) != 0)
+  if ((anyTemperature ? SplitInputFieldsWithTemperatures(text, count, temperatures, split)
+                      : SplitInputFields(text, count, split)) != 0)
     return 1;
   out.minimum = split.minimum;
   out.q.resize(rules.size());

@@ -45,6 +45,7 @@ TEST(Percent, SolvesTheQuantityLeftOut) {
       {CalcPercentMass, "5.00g;X;X;25.0", " ;15.0 g;20.0 g; ; ", "the solution and solvent from the solute"},
       {CalcPercentMass, "X;X;200.g;10.0", "20.0 g;1.80x10^2^ g; ; ; ", "the solute from the solution"},
       {CalcPercentMass, "10.0g;40.0g;99.0g;X", " ; ; ;20.0%;2.00x10^5^ppm", "a typed solution is replaced"},
+      {CalcPercentMass, "10.0g;x;50.0g; x ", " ; ; ;20.0%;2.00x10^5^ppm", "x for an empty field too"},
       {CalcPercentVolume, "35.0ml;0.250l;X", " ; ;14.0%;1.40x10^5^ppm", "mL to L"},
       {CalcPercentVolume, "X;0.500l;12.0", "0.0600 L; ; ; ", "the solute volume"},
       {CalcPercentVolume, "0.0600l;X;12.0", " ;0.500 L; ; ", "the solution volume"},
