@@ -10,10 +10,13 @@
 #include "ui/forms/gas_kinetic_form.h"
 #include "ui/forms/gas_law_form.h"
 #include "ui/forms/gas_stoichiometry_form.h"
+#include "ui/forms/hess_law_form.h"
 #include "ui/forms/lewis_pages.h"
 #include "ui/forms/lewis_view.h"
 #include "ui/forms/mole_weight_form.h"
+#include "ui/forms/reaction_thermo_form.h"
 #include "ui/forms/solution_stoichiometry_form.h"
+#include "ui/forms/thermodynamic_form.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
 
@@ -59,6 +62,7 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
 // The built tab forms, by the sub-page table's page class.
 const QHash<QString, SubPageMaker>& SubPageViews() {
   using tavilor::GasLaw;
+  using tavilor::ThermoQuantity;
   using ui::ConcentrationPage;
   static const QHash<QString, SubPageMaker> views = {
       {QStringLiteral("CBoylePage"), MakeSubPage<ui::GasLawPage<GasLaw::kBoyle>>()},
@@ -89,6 +93,11 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CStoichiometryPage"), MakeSubPage<ui::SolutionStoichiometryForm>()},
       {QStringLiteral("CBoilingPointPage"),
        MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kColligative>>()},
+      {QStringLiteral("CEnthalpies"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kEnthalpy>>()},
+      {QStringLiteral("CHessLaw"), MakeSubPage<ui::HessLawForm>()},
+      {QStringLiteral("CEntropy"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kEntropy>>()},
+      {QStringLiteral("CEnergy"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kFreeEnergy>>()},
+      {QStringLiteral("CThermodynamic"), MakeSubPage<ui::ThermodynamicForm>()},
   };
   return views;
 }

@@ -22,6 +22,8 @@
 #include "engine/solutions/molarity.h"
 #include "engine/solutions/percent.h"
 #include "engine/solutions/solution_stoichiometry.h"
+#include "engine/thermo/hess_law.h"
+#include "engine/thermo/reaction_thermo.h"
 #include "test_support.h"
 
 namespace tavilor {
@@ -60,6 +62,17 @@ int SolutionStoichiometry(const std::string& page, std::string& result) {
           BalanceEquation(MarkupToKinds("HCl(aq) + NaOH(aq) = NaCl(aq) + H`2`O(l)"), balanced, work))
     return code;
   return CalcSolutionStoichiometry(";;;0.150M;;;0.0250l;0.100M;;;;;;;;;", balanced, work, result, page);
+}
+
+int ReactionThermo(const std::string& page, std::string& result) {
+  const MarkedText m = MarkupToKinds("CH`4`(g) + 2O`2`(g) = CO`2`(g) + 2H`2`O(l)");
+  return CalcReactionThermo(m.text, m.kinds, "-74.8;0;-393.5;-285.8;", 0, result, page);
+}
+
+int HessLaw(const std::string& page, std::string& result) {
+  const MarkedText m = MarkupToKinds(
+      "C(s) + O`2`(g) = CO`2`(g)|C(s) + 1/2O`2`(g) = CO(g);-110.5|CO(g) + 1/2O`2`(g) = CO`2`(g);-283.0");
+  return CalcHessLaw(m.text, m.kinds, result, page);
 }
 
 // An entry with the text signature, on one fixed input.
@@ -117,6 +130,8 @@ constexpr PageEntry kPageEntries[] = {
     {"CalcDilution", TextEntry<CalcDilution, kDilutionInput>},
     {"CalcSolutionStoichiometry", SolutionStoichiometry},
     {"CalcColligative", TextEntry<CalcColligative, kColligativeInput>},
+    {"CalcReactionThermo", ReactionThermo},
+    {"CalcHessLaw", HessLaw},
 };
 
 TEST(PageEntries, WriteTheirPage) {

@@ -57,7 +57,6 @@ class SpeciesListForm : public CalculatorTab {
   virtual bool conditionsReady() const { return true; }
 
   bool inputsReady() const override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
   // The last Balance: its record and its equation, which every Calculate uses.
