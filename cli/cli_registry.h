@@ -37,7 +37,7 @@ enum class PageUse {
 
 struct Entry {
   const char* name;
-  const char* example;      // one-line input example for --list
+  const char* example;      // one-line input example for --list; empty: the entry takes no input
   const char* description;  // what the entry prints
   int (*run)(Call& call);   // 0, or an engine code with the engine status recorded
   PageUse page;             // no default: every entry says whether it writes a page
