@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "ui/forms/binary_ion_form.h"
+#include "ui/forms/concentration_form.h"
 #include "ui/forms/equation_form.h"
 #include "ui/forms/formula_form.h"
 #include "ui/forms/gas_effusion_form.h"
@@ -21,6 +22,7 @@
 #include "ui/forms/reaction_thermo_form.h"
 #include "ui/forms/scientific_notation_form.h"
 #include "ui/forms/significant_figures_form.h"
+#include "ui/forms/solution_stoichiometry_form.h"
 #include "ui/forms/stoichiometry_form.h"
 #include "ui/forms/thermodynamic_form.h"
 #include "ui/forms/unit_conversion_form.h"
@@ -73,6 +75,7 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
 const QHash<QString, SubPageMaker>& SubPageViews() {
   using tavilor::GasLaw;
   using tavilor::ThermoQuantity;
+  using ui::ConcentrationPage;
   static const QHash<QString, SubPageMaker> views = {
       {QStringLiteral("CBoylePage"), MakeSubPage<ui::GasLawPage<GasLaw::kBoyle>>()},
       {QStringLiteral("CCharlesPage"), MakeSubPage<ui::GasLawPage<GasLaw::kCharles>>()},
@@ -90,6 +93,18 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CLewisVserp"), MakeSubPage<ui::LewisShapePage>()},
       {QStringLiteral("CLewisDipole"), MakeSubPage<ui::LewisDipolePage>()},
       {QStringLiteral("CLewisMoHybrid"), MakeSubPage<ui::LewisOrbitalPage>()},
+      {QStringLiteral("CPercentMassPage"),
+       MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kPercentMass>>()},
+      {QStringLiteral("CPercentVolumePage"),
+       MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kPercentVolume>>()},
+      {QStringLiteral("CPercentMassVolumePage"),
+       MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kPercentMassVolume>>()},
+      {QStringLiteral("CMolarityPage"), MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kMolarity>>()},
+      {QStringLiteral("CMolalityPage"), MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kMolality>>()},
+      {QStringLiteral("CDilutionPage"), MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kDilution>>()},
+      {QStringLiteral("CStoichiometryPage"), MakeSubPage<ui::SolutionStoichiometryForm>()},
+      {QStringLiteral("CBoilingPointPage"),
+       MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kColligative>>()},
       {QStringLiteral("CEnthalpies"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kEnthalpy>>()},
       {QStringLiteral("CHessLaw"), MakeSubPage<ui::HessLawForm>()},
       {QStringLiteral("CEntropy"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kEntropy>>()},

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench_support.h"
 #include "engine/equations/balancer.h"
 #include "engine/gases/gas_laws.h"
 #include "engine/gases/gas_stoichiometry.h"
@@ -18,18 +19,8 @@
 namespace tavilor {
 namespace {
 
-using TextEntry = int (*)(std::string_view, std::string&, const std::string&);
-
 void RunEntry(benchmark::State& state, TextEntry entry, const char* input) {
-  const std::string page = GetTempFolder() + "bench_gases.htm";
-  std::string result;
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::remove(page.c_str());
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(entry(input, result, page));
-  }
-  if (entry(input, result, page) != 0) state.SkipWithError("did not calculate");
+  RunTextEntry(state, entry, input, "bench_gases.htm");
 }
 
 BENCHMARK_CAPTURE(RunEntry, CalcBoyle, CalcBoyle, "760mmHg;5.00L;X;2.00L");
@@ -47,22 +38,12 @@ BENCHMARK_CAPTURE(RunEntry, CalcEffusion, CalcEffusion, "H`2`;O`2`");
 
 // As tavilor-calc and the form do it: Balance, then Calculate.
 void BM_CalcGasStoichiometry4(benchmark::State& state) {
-  const MarkedText equation = MarkupToKinds("CH`4`(g) + O`2`(g) = CO`2`(g) + H`2`O(l)");
-  const std::string page = GetTempFolder() + "bench_gas_stoichiometry.htm";
-  std::string result;
-  int code = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::remove(page.c_str());
-    state.ResumeTiming();
-    MarkedText balanced;
-    EquationWork work;
-    code |= BalanceEquation(equation, balanced, work);
-    code |=
-        CalcGasStoichiometry("1.00atm;25C;16.0g;2.50L;;;", balanced.text, balanced.kinds, result, page, work);
-    benchmark::DoNotOptimize(result.data());
-  }
-  if (code != 0) state.SkipWithError("did not calculate");
+  RunBalanceThen(
+      state, "CH`4`(g) + O`2`(g) = CO`2`(g) + H`2`O(l)", "bench_gas_stoichiometry.htm",
+      [](const MarkedText& balanced, const EquationWork& work, std::string& result, const std::string& page) {
+        return CalcGasStoichiometry("1.00atm;25C;16.0g;2.50L;;;", balanced.text, balanced.kinds, result, page,
+                                    work);
+      });
 }
 BENCHMARK(BM_CalcGasStoichiometry4);
 

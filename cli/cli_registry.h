@@ -24,6 +24,9 @@ struct Call {
   // The input as marked text once its formula and equation fields are read,
   // for entries that take marked text ("CO2" typed reaches them as "CO`2`").
   std::string Markup() const { return KindsToMarkup(marked); }
+  // "equation|rest": the equation as text and kinds, and the rest as marked
+  // text. False when there is no "|".
+  bool SplitEquation(MarkedText& equation, std::string& rest) const;
 };
 
 // Whether an entry writes a solution page. `--page` is a usage error for an
@@ -40,7 +43,7 @@ struct Entry {
   const char* example;      // one-line input example for --list; empty: the entry takes no input
   const char* description;  // what the entry prints
   int (*run)(Call& call);   // 0, or an engine code with the engine status recorded
-  PageUse page;  // no default: every entry says whether it writes a page
+  PageUse page;             // no default: every entry says whether it writes a page
   // Which fields of INPUT hold a formula or an equation that may be typed
   // plainly ("H2O;36g"): one letter per field, as ReadInput reads them.
   const char* fields = "";

@@ -516,7 +516,8 @@ int SplitFieldsCommon(std::string_view text, int fieldCount, const std::vector<b
     const char first = FirstNonBlank(field);
     const bool temperature = isTemperature && i < isTemperature->size() && (*isTemperature)[i];
     if (first >= 'A' && first <= 'Z') continue;  // a formula, or the unknown X
-    if (!isTemperature && (first == '\0' || first == '[' || first == '(')) continue;
+    // A formula may begin with a bracket, whichever fields of the record are temperatures.
+    if (!temperature && (first == '\0' || first == '[' || first == '(')) continue;
     FieldFigures figures;
     const int index = static_cast<int>(i);
     if (temperature) {

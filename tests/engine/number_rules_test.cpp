@@ -351,8 +351,11 @@ TEST(SplitInputFieldsWithTemperatures, TemperaturesCountTheirDecimals) {
     EXPECT_EQ(split.sigFigs, c.figures) << c.text;
   }
   SplitFields split;
-  // Unlike SplitInputFields, a bracketed field is read here, and fails.
-  EXPECT_EQ(SplitInputFieldsWithTemperatures("(2.5);25C", 2, {false, true}, split), 2);
+  // A field that begins with a bracket is a formula, as for SplitInputFields;
+  // a temperature is always a number, so a bracket there fails.
+  EXPECT_EQ(SplitInputFieldsWithTemperatures("(NH`4`)`2`SO`4`;25C", 2, {false, true}, split), 0);
+  EXPECT_EQ(split.sigFigs, (std::vector<int>{3, 3}));
+  EXPECT_NE(SplitInputFieldsWithTemperatures("1.00;(25)C", 2, {false, true}, split), 0);
   EXPECT_EQ(GetEngineStatus(), kStatusIllegalNumber);
 }
 

@@ -18,6 +18,11 @@
 #include "engine/notation/molecular_weight.h"
 #include "engine/pages/engine_status.h"
 #include "engine/pages/temp_folder.h"
+#include "engine/solutions/colligative.h"
+#include "engine/solutions/dilution.h"
+#include "engine/solutions/molarity.h"
+#include "engine/solutions/percent.h"
+#include "engine/solutions/solution_stoichiometry.h"
 #include "engine/thermo/hess_law.h"
 #include "engine/thermo/reaction_thermo.h"
 #include "test_support.h"
@@ -58,6 +63,15 @@ int ReactionStoichiometry(const std::string& page, std::string& result) {
   return CalcReactionStoichiometry("4.0g;;;", balanced.text, balanced.kinds, result, page, work);
 }
 
+int SolutionStoichiometry(const std::string& page, std::string& result) {
+  MarkedText balanced;
+  EquationWork work;
+  if (const int code =
+          BalanceEquation(MarkupToKinds("HCl(aq) + NaOH(aq) = NaCl(aq) + H`2`O(l)"), balanced, work))
+    return code;
+  return CalcSolutionStoichiometry(";;;0.150M;;;0.0250l;0.100M;;;;;;;;;", balanced, work, result, page);
+}
+
 int ReactionThermo(const std::string& page, std::string& result) {
   const MarkedText m = MarkupToKinds("CH`4`(g) + 2O`2`(g) = CO`2`(g) + 2H`2`O(l)");
   return CalcReactionThermo(m.text, m.kinds, "-74.8;0;-393.5;-285.8;", 0, result, page);
@@ -86,6 +100,13 @@ constexpr char kRealInput[] = "X;0.500L;300K;1.00;CO`2`";
 constexpr char kKineticInput[] = "25C";
 constexpr char kVelocityInput[] = "32.0;300K;";
 constexpr char kEffusionInput[] = "H`2`;O`2`";
+constexpr char kPercentMassInput[] = "X;90.0g;X;10.0";
+constexpr char kPercentVolumeInput[] = "35.0ml;0.250l;X";
+constexpr char kPercentMassVolumeInput[] = "5.00g;250ml;X";
+constexpr char kMolarityInput[] = "X;5.85g;X;NaCl;250ml;X";
+constexpr char kMolalityInput[] = "X;5.85g;X;NaCl;0.500kg;X;X;X;X";
+constexpr char kDilutionInput[] = "2.00;50.0ml;X;X;0.400;X";
+constexpr char kColligativeInput[] = "0.0500;X;X;X;250g;CCl`4`;X;X;X;X;X";
 
 struct PageEntry {
   const char* name;
@@ -110,6 +131,14 @@ constexpr PageEntry kPageEntries[] = {
     {"CalcEffusion", TextEntry<CalcEffusion, kEffusionInput>},
     {"CalcGasStoichiometry", GasStoichiometry},
     {"CalcReactionStoichiometry", ReactionStoichiometry},
+    {"CalcPercentMass", TextEntry<CalcPercentMass, kPercentMassInput>},
+    {"CalcPercentVolume", TextEntry<CalcPercentVolume, kPercentVolumeInput>},
+    {"CalcPercentMassVolume", TextEntry<CalcPercentMassVolume, kPercentMassVolumeInput>},
+    {"CalcMolarity", TextEntry<CalcMolarity, kMolarityInput>},
+    {"CalcMolality", TextEntry<CalcMolality, kMolalityInput>},
+    {"CalcDilution", TextEntry<CalcDilution, kDilutionInput>},
+    {"CalcSolutionStoichiometry", SolutionStoichiometry},
+    {"CalcColligative", TextEntry<CalcColligative, kColligativeInput>},
     {"CalcReactionThermo", ReactionThermo},
     {"CalcHessLaw", HessLaw},
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPalette>
 
 #include "ui/widgets/formula_edit.h"
@@ -15,11 +16,14 @@ namespace {
 
 // Red on the window colour of the field's surroundings. Set only when it
 // differs, since setting it is itself a palette change.
+constexpr char kSilverProperty[] = "answerOnSilver";
+
 void PaintAnswerColours(QWidget* field) {
   const QWidget* around = field->parentWidget();
   const QPalette source = around ? around->palette() : QApplication::palette(field);
-  const QColor base = source.color(QPalette::Window);
-  const QColor text = AnswerColour(source);
+  const bool silver = field->property(kSilverProperty).toBool();
+  const QColor base = silver ? QColor(192, 192, 192) : source.color(QPalette::Window);
+  const QColor text = silver ? QColor(Qt::red) : AnswerColour(source);
   QPalette palette = field->palette();
   if (palette.color(QPalette::Base) == base && palette.color(QPalette::Text) == text) return;
   palette.setColor(QPalette::Base, base);
@@ -62,6 +66,12 @@ class EnterAction : public QObject {
 
 }  // namespace
 
+QLabel* MakeRichLabel(const QString& html, QWidget* parent) {
+  auto* label = new QLabel(html, parent);
+  label->setTextFormat(Qt::RichText);
+  return label;
+}
+
 void RunOnEnter(QWidget* field, std::function<void()> action) {
   field->installEventFilter(new EnterAction(field, std::move(action)));
 }
@@ -86,8 +96,9 @@ QColor AnswerColour(const QPalette& palette) {
   return palette.color(QPalette::Window).lightness() < 128 ? QColor(255, 110, 110) : QColor(Qt::red);
 }
 
-FormulaEdit* MakeAnswerField(QWidget* parent) {
+FormulaEdit* MakeAnswerField(QWidget* parent, AnswerStyle style) {
   FormulaEdit* field = MakeResultField(parent);
+  field->setProperty(kSilverProperty, style == AnswerStyle::kOnSilver);
   PaintAnswerColours(field);
   field->installEventFilter(new AnswerColours(field));
   return field;

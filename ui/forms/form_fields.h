@@ -6,12 +6,17 @@
 #include <string>
 
 class QColor;
+class QLabel;
+class QString;
 class QPalette;
 class QWidget;
 
 namespace tavilor::ui {
 
 class FormulaEdit;
+
+// A label showing rich text (subscripts in a quantity's name).
+QLabel* MakeRichLabel(const QString& html, QWidget* parent);
 
 // A formula input: 14-pixel text, the hydrate dot drawn as a bullet.
 FormulaEdit* MakeFormulaInput(QWidget* parent);
@@ -21,8 +26,10 @@ FormulaEdit* MakeFormulaInput(QWidget* parent);
 FormulaEdit* MakeResultField(QWidget* parent);
 
 // A result field for an answer: as MakeResultField, in red on the window
-// colour, kept readable when the desktop switches to a dark palette.
-FormulaEdit* MakeAnswerField(QWidget* parent);
+// colour, kept readable when the desktop switches to a dark palette; or, in
+// the silver style, red on silver whatever the palette.
+enum class AnswerStyle { kOnWindow, kOnSilver };
+FormulaEdit* MakeAnswerField(QWidget* parent, AnswerStyle style = AnswerStyle::kOnWindow);
 // The answers' red for a palette: lighter where the window is dark.
 QColor AnswerColour(const QPalette& palette);
 

@@ -37,12 +37,6 @@ QStringList UnitNames(GasUnits units) {
   return {};
 }
 
-QLabel* RichLabel(const QString& html, QWidget* parent) {
-  auto* label = new QLabel(html, parent);
-  label->setTextFormat(Qt::RichText);
-  return label;
-}
-
 // Result labels are marked text ("P`1` (atm)").
 QString MarkedLabel(const char* marked) {
   return QString::fromStdString(tavilor::MarkupToHtml(marked));
@@ -110,7 +104,7 @@ GasLawForm::GasLawForm(const ModuleRecord& module, const ModuleRecord& subPage, 
   for (const GasInputField& input : layout.inputs) {
     Slot slot;
     slot.number = new QLineEdit(formArea());
-    m_grid->addWidget(RichLabel(tr(input.label), formArea()), row, 0);
+    m_grid->addWidget(MakeRichLabel(tr(input.label), formArea()), row, 0);
     m_grid->addWidget(slot.number, row, 1);
     const QStringList units = UnitNames(input.units);
     if (!units.isEmpty()) {
@@ -136,7 +130,7 @@ GasLawForm::GasLawForm(const ModuleRecord& module, const ModuleRecord& subPage, 
   m_grid->addWidget(line, 0, 3, std::max(row, 1), 1, Qt::AlignHCenter);
   for (std::size_t i = 0; i < layout.results.size(); ++i) {
     FormulaEdit* field = MakeAnswerField(formArea());
-    m_grid->addWidget(RichLabel(MarkedLabel(layout.results[i]), formArea()), static_cast<int>(i), 4);
+    m_grid->addWidget(MakeRichLabel(MarkedLabel(layout.results[i]), formArea()), static_cast<int>(i), 4);
     m_grid->addWidget(field, static_cast<int>(i), 5);
     m_results.push_back(field);
   }
