@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/acidbase/buffer.h"
+#include "engine/acidbase/ph_interconversion.h"
+#include "engine/acidbase/titration.h"
+#include "engine/acidbase/weak_acid_base.h"
 #include "engine/notation/empirical_formula.h"
 #include "engine/notation/marked_text.h"
 #include "engine/notation/molecular_weight.h"
@@ -27,6 +31,47 @@ int EmpiricalFormula(const std::string& page, std::string& result) {
   return CalcEmpiricalFormula("C 40.00%;H 6.71%;O 53.29%;180.16", result, page);
 }
 
+int PhInterconversion(const std::string& page, std::string& result) {
+  return CalcPhInterconversion(kHydronium, "1.0e-3", result, page);
+}
+int WeakAcid(const std::string& page, std::string& result) {
+  return CalcWeakAcid("0.10;1.8e-5;", result, page);
+}
+int WeakBase(const std::string& page, std::string& result) {
+  return CalcWeakBase("0.15;1.8e-5", result, page);
+}
+int WeakAcidMixture(const std::string& page, std::string& result) {
+  return CalcWeakAcidMixture("1.0e-4;1.0;1.0e-4;1.0e-6", result, page);
+}
+int SaltBasic(const std::string& page, std::string& result) {
+  return CalcSaltBasic("NaC`2`H`3`O`2`;0.10;1.8e-5", result, page);
+}
+int SaltAcidic(const std::string& page, std::string& result) {
+  return CalcSaltAcidic("NH`4`Cl;0.10;1.8e-5", result, page);
+}
+int Buffer(const std::string& page, std::string& result) {
+  BufferState state;
+  return CalcBuffer("NH`3`;0.10;1.8e-5;NH`4`Cl;0.10", result, page, true, state);
+}
+// The After Reaction step appends to the Original page it is given.
+int BufferAddition(const std::string& page, std::string& result) {
+  BufferState state;
+  if (ComputeBuffer("NH`3`;0.10;1.8e-5;NH`4`Cl;0.10", true, state) != 0) return -1;
+  return CalcBufferAddition("1.0L;HCl;0.010", result, page, state);
+}
+int TitrationSASB(const std::string& page, std::string& result) {
+  TitrationRecord record;
+  return CalcTitrationSASB("HCl;25.0mL;0.100;NaOH;;0.100", result, record, page);
+}
+int TitrationWASB(const std::string& page, std::string& result) {
+  TitrationRecord record;
+  return CalcTitrationWASB("HC`2`H`3`O`2`;25.0mL;0.100;1.80e-5;NaOH;0.100", result, record, page);
+}
+int TitrationWBSA(const std::string& page, std::string& result) {
+  TitrationRecord record;
+  return CalcTitrationWBSA("HCl;0.100;NH`3`;25.0mL;0.100;1.80e-5", result, record, page);
+}
+
 struct PageEntry {
   const char* name;
   int (*run)(const std::string& pagePath, std::string& result);
@@ -35,6 +80,17 @@ struct PageEntry {
 constexpr PageEntry kPageEntries[] = {
     {"CalcMolecularWeight", MolecularWeight},
     {"CalcEmpiricalFormula", EmpiricalFormula},
+    {"CalcPhInterconversion", PhInterconversion},
+    {"CalcWeakAcid", WeakAcid},
+    {"CalcWeakBase", WeakBase},
+    {"CalcWeakAcidMixture", WeakAcidMixture},
+    {"CalcSaltBasic", SaltBasic},
+    {"CalcSaltAcidic", SaltAcidic},
+    {"CalcBuffer", Buffer},
+    {"CalcBufferAddition", BufferAddition},
+    {"CalcTitrationSASB", TitrationSASB},
+    {"CalcTitrationWASB", TitrationWASB},
+    {"CalcTitrationWBSA", TitrationWBSA},
 };
 
 TEST(PageEntries, WriteTheirPage) {

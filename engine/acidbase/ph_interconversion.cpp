@@ -1,0 +1,159 @@
+#include "engine/acidbase/ph_interconversion.h"
+
+#include <cmath>
+
+#include "engine/acidbase/acid_base_common.h"
+#include "engine/notation/marked_text.h"
+#include "engine/pages/engine_status.h"
+#include "engine/pages/number_rules.h"
+#include "engine/pages/solution_page.h"
+
+namespace tavilor {
+
+int ComputePhInterconversion(int kind, std::string_view number, PhInterconversionResult& out) {
+  out = PhInterconversionResult{};
+  if (kind < kHydronium || kind > kPoh) return Fail(kStatusWrongInput);
+  FieldFigures figures;
+  if (ReadNumberField(number, figures) != 0) {
+    if (GetEngineStatus() == kStatusInputTooLong) return 1;
+    return Fail(kStatusWrongInput);
+  }
+  double a = 0;
+  if (ReadNumber(number, a) != 0) {
+    // Too long or beyond the range of numbers keep their own status.
+    const int status = GetEngineStatus();
+    if (status != kStatusInputTooLong && status != kStatusOutOfRange) SetEngineStatus(kStatusWrongInput);
+    return 1;
+  }
+  out.kind = kind;
+  auto& [h, oh, ph, poh] = out.values;
+  switch (kind) {
+    case kHydronium:
+    case kHydroxide: {
+      if (!(a >= kWaterIonProduct)) return Fail(kStatusOutOfRange);
+      out.precision = figures.sigFigs;
+      const double given = a;
+      const double other = kWaterIonProduct / a;
+      const double p = -std::log10(a);
+      if (kind == kHydronium) {
+        h = given, oh = other, ph = p, poh = 14 - p;
+      } else {
+        oh = given, h = other, poh = p, ph = 14 - p;
+      }
+      break;
+    }
+    default:
+      out.precision = figures.decimalPlace;
+      if (kind == kPh) {
+        ph = a, poh = 14 - a;
+      } else {
+        poh = a, ph = 14 - a;
+      }
+      h = std::pow(10.0, -ph);
+      oh = std::pow(10.0, -poh);
+      // pH 400 leaves no concentration to print.
+      if (!(std::isfinite(h) && h > 0 && std::isfinite(oh) && oh > 0)) return Fail(kStatusOutOfRange);
+      break;
+  }
+  // A whole number typed with trailing zeros (pH 10) has a negative decimal
+  // place: the concentrations then keep two figures and the pH no decimals.
+  const int figuresShown = out.precision > 0 ? out.precision : 2;
+  out.texts[kHydronium] = DisplaySigFigs(h, figuresShown);
+  out.texts[kHydroxide] = DisplaySigFigs(oh, figuresShown);
+  out.texts[kPh] = PhText(ph, out.precision);
+  out.texts[kPoh] = PhText(poh, out.precision);
+  return 0;
+}
+
+std::string FormatPhInterconversionResult(const PhInterconversionResult& r) {
+  std::string out;
+  Append(out, r.texts[0], ';', r.texts[1], ';', r.texts[2], ';', r.texts[3]);
+  return out;
+}
+
+void WritePhInterconversionPage(const PhInterconversionResult& r, std::string& page) {
+  WritePageHead(page, "pH values and Hydronium ion concentrations");
+  page +=
+      "<STRONG><P>Dissociation of Water<br></STRONG> "
+      "The dissociation of a water molecule is the formation "
+      "of equal amounts of hydronium ion and hydroxide ion:<p>"
+      "<p>   H<sub>2</sub>O --> H<sup>+</sup> + OH<sup>-</sup></p>"
+      "<p>And at any time, the product of the hydronium and hydroxide ion molarities in an aqueous solution, "
+      "at 25&#176C, must equal 1.00 x 10<sup>-14</sup>.</p>"
+      "The pH and pOH are the convenient ways to represent molarities of hydronium ion and hydroxide ion. "
+      "<STRONG><P>pH and pOH<br></STRONG> "
+      "The pH and pOH of a solution are defined as: </p>"
+      "<p>   pH = -log[H<sup>+</sup>]<br>"
+      "   pOH =\t-log[OH<sup>-</sup>]</p>"
+      "<p>and <br>"
+      "  pH + pOH = 14.00</p>"
+      "<FONT COLOR=blue><EM><P>This module "
+      "calculates any of these values: pH, pOH, [H<sup>+</sup>] and [OH<sup>-</sup>], "
+      "if any one of them is known.</P></FONT></EM> ";
+  std::string h = r.texts[kHydronium], oh = r.texts[kHydroxide], ph = r.texts[kPh], poh = r.texts[kPoh];
+  for (std::string* text : {&h, &oh, &ph, &poh}) MarkupToHtmlInPlace(*text);
+  page += "<p><b>Final Calculations</b></p><p>Your input:<br>";
+
+  // The lines each kind shares.
+  const auto phFromH = [&] {
+    Append(page, "   pH = -log[H<sup>+</sup>] = -log (", h, ") = <font color=\"red\">", ph, "</font><br>");
+  };
+  const auto pohFromPh = [&] {
+    Append(page, "   pOH = 14.00 - pH = 14.00 - ", ph, " = <font color=\"red\">", poh, "</font></p>");
+  };
+  const auto hFromPh = [&] {
+    Append(page, "   [H<sup>+</sup>] = 10<sup>-pH</sup> = 10<sup>-(", ph, ")</sup> = <font color=\"red\">", h,
+           "</font><br>");
+  };
+  const auto ohFromH = [&] {
+    Append(page,
+           "   [OH<sup>-</sup>] = 1.00 x 10<sup>-14</sup> / [H<sup>+</sup>] = 1.00 x 10<sup>-14</sup> / ", h,
+           " = <font color=\"red\">", oh, "</font></p>");
+  };
+  switch (r.kind) {
+    case kHydronium:
+      Append(page, "   [H<sup>+</sup>] = <font color=\"red\">", h, "</font></p>", "<p>Conversions:<br>");
+      Append(page,
+             "   [OH<sup>-</sup>] = 1.00 x 10<sup>-14</sup> / [H<sup>+</sup>] = 1.00 x 10<sup>-14</sup> / ",
+             h, " = <font color=\"red\">", oh, "</font><br>");
+      phFromH();
+      pohFromPh();
+      break;
+    case kHydroxide:
+      Append(page, "   [OH<sup>-</sup>] = <font color=\"red\">", oh, "</font></p>", "<p>Conversions:<br>");
+      Append(page,
+             "   [H<sup>+</sup>] = 1.00 x 10<sup>-14</sup> / [OH<sup>-</sup>] = 1.00 x 10<sup>-14</sup> / ",
+             oh, " = <font color=\"red\">", h, "</font><br>");
+      phFromH();
+      pohFromPh();
+      break;
+    case kPh:
+      Append(page, "   pH = <font color=\"red\">", ph, "</font></p>", "<p>Conversions:<br>");
+      Append(page, "   pOH = 14.00 - pH = 14.00 - (", ph, ") = <font color=\"red\">", poh, "</font></p>");
+      hFromPh();
+      ohFromH();
+      break;
+    default:
+      Append(page, "   pOH = <font color=\"red\">", poh, "</font></p>", "<p>Conversions:<br>");
+      Append(page, "   pH = 14.00 - pOH = 14.00 - (", poh, ") = <font color=\"red\">", ph, "</font></p>");
+      hFromPh();
+      ohFromH();
+      break;
+  }
+  WritePageEnd(page);
+}
+
+int CalcPhInterconversion(int kind, std::string_view number, PhInterconversionResult& out,
+                          const std::string& pagePath) {
+  if (const int code = ComputePhInterconversion(kind, number, out)) return code;
+  return WriteResultPage(out, WritePhInterconversionPage, pagePath);
+}
+
+int CalcPhInterconversion(int kind, std::string_view number, std::string& result,
+                          const std::string& pagePath) {
+  return TextEntry(
+      result, [&](PhInterconversionResult& r) { return CalcPhInterconversion(kind, number, r, pagePath); },
+      FormatPhInterconversionResult);
+}
+
+}  // namespace tavilor
