@@ -4,8 +4,11 @@
 
 #include <QHash>
 
+#include "ui/forms/buffer_forms.h"
 #include "ui/forms/formula_form.h"
 #include "ui/forms/mole_weight_form.h"
+#include "ui/forms/ph_forms.h"
+#include "ui/forms/titration_forms.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
 
@@ -40,7 +43,18 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
 
 // The built tab forms, by the sub-page table's page class.
 const QHash<QString, SubPageMaker>& SubPageViews() {
-  static const QHash<QString, SubPageMaker> views = {};
+  static const QHash<QString, SubPageMaker> views = {
+      {QStringLiteral("CInterConversion"), MakeSubPage<ui::PhInterconversionForm>()},
+      {QStringLiteral("CPhWeakAcidsBase"), MakeSubPage<ui::WeakAcidBaseForm>()},
+      {QStringLiteral("CPhWeakAcidsMix"), MakeSubPage<ui::WeakAcidMixtureForm>()},
+      {QStringLiteral("CPhSaltBaseSolution"), MakeSubPage<ui::BasicSaltForm>()},
+      {QStringLiteral("CPhSaltAcidSolution"), MakeSubPage<ui::AcidicSaltForm>()},
+      {QStringLiteral("CBufferSolution"), MakeSubPage<ui::AcidBufferForm>()},
+      {QStringLiteral("CBufferSolution2"), MakeSubPage<ui::BaseBufferForm>()},
+      {QStringLiteral("CTitrationSASB"), MakeSubPage<ui::TitrationForm>()},
+      {QStringLiteral("CTitrationWASB"), MakeSubPage<ui::WeakAcidTitrationForm>()},
+      {QStringLiteral("CTitrationWBSA"), MakeSubPage<ui::WeakBaseTitrationForm>()},
+  };
   return views;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/framework/calculator_form.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +34,7 @@ CalculatorForm::CalculatorForm(const ModuleRecord& module, const ModuleRecord* s
   auto* splitter = new QSplitter(Qt::Vertical, this);
   splitter->setChildrenCollapsible(false);
   outer->addWidget(splitter);
+  m_splitter = splitter;
 
   auto* top = new QWidget(splitter);
   auto* row = new QHBoxLayout(top);
@@ -81,15 +83,36 @@ CalculatorForm::~CalculatorForm() = default;
 
 void CalculatorForm::calculate() {
   if (!m_calculate->isEnabled()) return;
-  const QString path = newSolutionPagePath();
-  if (callEngine(QFile::encodeName(path).toStdString()) != 0) {
+  runCalculation(
+      newSolutionPagePath(), [this](const std::string& path) { return callEngine(path); },
+      [this] {
+        clearOutputs();
+        showOutputs();
+        fillResultList();
+      });
+}
+
+bool CalculatorForm::runCalculation(const QString& pagePath,
+                                    const std::function<int(const std::string&)>& engine,
+                                    const std::function<void()>& show) {
+  if (engine(QFile::encodeName(pagePath).toStdString()) != 0) {
     showEngineMessage();
-    return;
+    return false;
   }
-  clearOutputs();
-  showOutputs();
-  fillResultList();
-  showPage(path);
+  show();
+  showPage(pagePath);
+  return true;
+}
+
+void CalculatorForm::setPageCompanion(QWidget* companion) {
+  auto* row = new QSplitter(Qt::Horizontal);
+  row->setChildrenCollapsible(false);
+  m_splitter->insertWidget(m_splitter->indexOf(m_page), row);
+  row->addWidget(companion);
+  row->addWidget(m_page);
+  row->setStretchFactor(0, 0);
+  row->setStretchFactor(1, 1);
+  m_splitter->setStretchFactor(1, 1);
 }
 
 void CalculatorForm::setInputMode(int kind) {
@@ -162,10 +185,12 @@ QTreeWidget* CalculatorForm::resultList() {
 }
 
 void CalculatorForm::attachFormulaEdit(FormulaEdit* edit) {
-  m_formula = edit;
+  if (!m_formula) m_formula = edit;
   m_modeBox->show();
   edit->setMoleculeListPath(MoleculeListPath());
-  connect(edit, &FormulaEdit::inputModeChanged, this, [this](int kind) {
+  edit->installEventFilter(this);
+  connect(edit, &FormulaEdit::inputModeChanged, this, [this, edit](int kind) {
+    if (edit != m_formula) return;
     if (QAbstractButton* button = m_modeButtons->button(kind)) button->setChecked(true);
   });
   connect(edit, &FormulaEdit::contentChanged, this,
@@ -189,6 +214,17 @@ void CalculatorForm::showEngineMessage() {
 void CalculatorForm::showFormMessage(const QString& text) {
   QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kProductName), text, QMessageBox::Ok, this);
   box.exec();
+}
+
+bool CalculatorForm::eventFilter(QObject* watched, QEvent* event) {
+  // The mode buttons follow the formula edit the user is typing in.
+  if (event->type() == QEvent::FocusIn) {
+    if (auto* edit = qobject_cast<FormulaEdit*>(watched); edit && edit != m_formula) {
+      m_formula = edit;
+      if (QAbstractButton* button = m_modeButtons->button(edit->inputMode())) button->setChecked(true);
+    }
+  }
+  return ModulePage::eventFilter(watched, event);
 }
 
 void CalculatorForm::showEvent(QShowEvent* event) {

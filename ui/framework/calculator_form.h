@@ -5,6 +5,7 @@
 // Calculate, Reset, the page view, the formula input mode buttons, Enter to
 // calculate and the failure message are done here once for all forms.
 
+#include <functional>
 #include <string>
 
 #include "engine/notation/marked_text.h"
@@ -75,8 +76,18 @@ class CalculatorForm : public ModulePage {
   QWidget* formArea() const { return m_formArea; }
   // A result list below the form area, made on first use.
   QTreeWidget* resultList();
-  // Keeps the mode buttons and calculate in step with the formula edit.
+  // Keeps the mode buttons and calculate in step with the formula edit. A
+  // form may attach several: the mode buttons work on the one that had the
+  // focus last.
   void attachFormulaEdit(FormulaEdit* edit);
+  // One calculation into the page at `pagePath`: `engine` with the path,
+  // then on success `show` and the page; on failure the engine's message and
+  // nothing else changes. Calculate runs it with a new page path; a form's
+  // second step (its own button pair) runs it too. True on success.
+  bool runCalculation(const QString& pagePath, const std::function<int(const std::string&)>& engine,
+                      const std::function<void()>& show);
+  // Shows `companion` at the left of the page view (a plot that goes with the page).
+  void setPageCompanion(QWidget* companion);
   // Enter in `edit` runs calculate; a change re-checks inputsReady.
   void watchInput(QLineEdit* edit);
   void updateCalculateEnabled();
@@ -86,6 +97,7 @@ class CalculatorForm : public ModulePage {
   void showFormMessage(const QString& text);
 
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QWidget* m_formArea = nullptr;
@@ -96,6 +108,7 @@ class CalculatorForm : public ModulePage {
   QButtonGroup* m_modeButtons = nullptr;
   FormulaEdit* m_formula = nullptr;
   QTreeWidget* m_results = nullptr;
+  QSplitter* m_splitter = nullptr;
   HtmlView* m_page = nullptr;
   bool m_initialised = false;
 };
