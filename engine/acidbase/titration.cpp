@@ -154,8 +154,9 @@ double SolveHydronium(const Solution& s) {
   // every negative one at its largest it lies below `high`.
   const double up = s.strongCation + s.weakBase;
   const double down = s.strongAnion + s.weakAcid;
-  double low = std::log(2 * kw / (up + std::sqrt(up * up + 4 * kw)));
-  double high = std::log((down + std::sqrt(down * down + 4 * kw)) / 2);
+  const double waterIons = 2 * std::sqrt(kw);  // hypot keeps huge amounts from overflowing
+  double low = std::log(2 * kw / (up + std::hypot(up, waterIons)));
+  double high = std::log((down + std::hypot(down, waterIons)) / 2);
   double u = 0.5 * (low + high);
   for (int i = 0; i < 200; ++i) {
     double slope = 0;
@@ -388,7 +389,7 @@ double TitrationPhSASB(double added, const TitrationRecord& r) {
   const double vb = acidAdded ? r.baseVolume : added;
   // Strong acid and base react whole: only the excess and water's own ions remain.
   const double excess = (va * r.acidConcentration - vb * r.baseConcentration) / (va + vb);
-  const double root = std::sqrt(excess * excess + 4 * kWaterIonProduct);
+  const double root = std::hypot(excess, 2 * std::sqrt(kWaterIonProduct));
   const double h = excess >= 0 ? (excess + root) / 2 : 2 * kWaterIonProduct / (root - excess);
   return -std::log10(h);
 }

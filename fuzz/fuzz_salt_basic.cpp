@@ -1,0 +1,18 @@
+// Feeds arbitrary text to the basic-salt entry ("salt;C;Ka", the salt in marked text).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "acid_base_fuzz.h"
+#include "engine/acidbase/weak_acid_base.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace tavilor;
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::string& page = FuzzPagePath("fuzz_salt_basic");
+  RemovePage(page);
+  CheckTextEntry(page, [&](std::string& result) { return CalcSaltBasic(input, result, page); });
+  return 0;
+}
