@@ -4,6 +4,7 @@
 // "inf" in it, and its page ends whole.
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,9 +19,8 @@
 namespace tavilor {
 
 // A page file of the target's own in the private temporary folder.
-inline const std::string& FuzzPagePath(const char* name) {
-  static const std::string path = GetTempFolder() + name + ".htm";
-  return path;
+inline std::string FuzzPagePath(const char* name) {
+  return GetTempFolder() + name + ".htm";
 }
 
 inline bool PageEndsWhole(const std::string& path) {
@@ -51,6 +51,15 @@ int CheckTextEntry(const std::string& page, Entry entry) {
   return 0;
 }
 
+// A target that hands its whole input to a text entry `entry(input, result, page)`.
+template <class Entry>
+int FuzzTextEntry(const std::uint8_t* data, std::size_t size, const char* name, Entry entry) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const std::string page = FuzzPagePath(name);
+  RemovePage(page);
+  return CheckTextEntry(page, [&](std::string& result) { return entry(input, result, page); });
+}
+
 // The curve of a titration that computed: 200 finite points, none above
 // the largest; the curve functions take any volume without harm.
 inline void CheckTitrationCurve(const TitrationResult& titration) {
@@ -61,6 +70,20 @@ inline void CheckTitrationCurve(const TitrationResult& titration) {
   }
   for (double volume : {-1.0, 1e300, curve.range})
     static_cast<void>(TitrationPh(titration.kind, volume, titration.record));
+}
+
+// A titration target: the entry `calc`, its result text, then its curve.
+inline void FuzzTitration(const std::uint8_t* data, std::size_t size, const char* name,
+                          int (*calc)(std::string_view, TitrationResult&, const std::string&)) {
+  TitrationResult titration;
+  const int code = FuzzTextEntry(data, size, name,
+                                 [&](std::string_view input, std::string& result, const std::string& page) {
+                                   result.clear();
+                                   if (const int failed = calc(input, titration, page)) return failed;
+                                   result = FormatTitrationResult(titration);
+                                   return 0;
+                                 });
+  if (code == 0) CheckTitrationCurve(titration);
 }
 
 }  // namespace tavilor

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const bool base = (data[0] & 1) != 0;
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::string& page = FuzzPagePath("fuzz_buffer");
+  const std::string page = FuzzPagePath("fuzz_buffer");
   RemovePage(page);
   BufferState state;
   const int code =

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     original = input.substr(0, bar);
     input.remove_prefix(bar + 1);
   }
-  const std::string& page = FuzzPagePath("fuzz_buffer_addition");
+  const std::string page = FuzzPagePath("fuzz_buffer_addition");
   RemovePage(page);
   BufferState state;
   std::string pH;

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const int kind = data[0] % 5;
   const std::string_view number(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::string& page = FuzzPagePath("fuzz_ph_interconversion");
+  const std::string page = FuzzPagePath("fuzz_ph_interconversion");
   RemovePage(page);
   CheckTextEntry(page,
                  [&](std::string& result) { return CalcPhInterconversion(kind, number, result, page); });

@@ -10,9 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tavilor;
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const std::string& page = FuzzPagePath("fuzz_salt_acidic");
-  RemovePage(page);
-  CheckTextEntry(page, [&](std::string& result) { return CalcSaltAcidic(input, result, page); });
+  FuzzTextEntry(data, size, "fuzz_salt_acidic",
+                [](std::string_view input, std::string& result, const std::string& page) {
+                  return CalcSaltAcidic(input, result, page);
+                });
   return 0;
 }

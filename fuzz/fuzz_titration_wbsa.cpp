@@ -10,16 +10,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tavilor;
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const std::string& page = FuzzPagePath("fuzz_titration_wbsa");
-  RemovePage(page);
-  TitrationResult titration;
-  const int code = CheckTextEntry(page, [&](std::string& result) {
-    result.clear();
-    if (const int failed = CalcTitrationWBSA(input, titration, page)) return failed;
-    result = FormatTitrationResult(titration);
-    return 0;
-  });
-  if (code == 0) CheckTitrationCurve(titration);
+  FuzzTitration(data, size, "fuzz_titration_wbsa", CalcTitrationWBSA);
   return 0;
 }

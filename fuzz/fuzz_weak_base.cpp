@@ -10,9 +10,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tavilor;
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const std::string& page = FuzzPagePath("fuzz_weak_base");
-  RemovePage(page);
-  CheckTextEntry(page, [&](std::string& result) { return CalcWeakBase(input, result, page); });
+  FuzzTextEntry(data, size, "fuzz_weak_base",
+                [](std::string_view input, std::string& result, const std::string& page) {
+                  return CalcWeakBase(input, result, page);
+                });
   return 0;
 }

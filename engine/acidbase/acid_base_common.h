@@ -9,6 +9,7 @@
 
 #include "engine/pages/engine_status.h"
 #include "engine/pages/number_rules.h"
+#include "engine/pages/solution_page.h"
 
 namespace tavilor {
 
@@ -85,6 +86,15 @@ std::string DropExponentZeros(std::string text);
 
 // The display text of a result in HTML: DisplaySigFigs turned into HTML.
 std::string ResultHtml(double value, int figures);
+
+// The typed entry over a computation: compute, then write the page.
+template <class Result>
+int ComputeAndWritePage(int (*compute)(std::string_view, Result&),
+                        void (*writePage)(const Result&, std::string&), std::string_view input, Result& out,
+                        const std::string& pagePath) {
+  if (const int code = compute(input, out)) return code;
+  return WriteResultPage(out, writePage, pagePath);
+}
 
 // The text entry over a typed one: `run(result)` computes and writes the
 // page, then `format` gives the result text (empty after a failure).

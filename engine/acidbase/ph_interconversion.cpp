@@ -94,50 +94,46 @@ void WritePhInterconversionPage(const PhInterconversionResult& r, std::string& p
   for (std::string* text : {&h, &oh, &ph, &poh}) MarkupToHtmlInPlace(*text);
   page += "<p><b>Final Calculations</b></p><p>Your input:<br>";
 
-  // The lines each kind shares.
-  const auto phFromH = [&] {
-    Append(page, "   pH = -log[H<sup>+</sup>] = -log (", h, ") = <font color=\"red\">", ph, "</font><br>");
+  // The lines the kinds share.
+  constexpr std::string_view kH = "[H<sup>+</sup>]", kOh = "[OH<sup>-</sup>]";
+  const auto given = [&](std::string_view name, std::string_view value) {
+    Append(page, "   ", name, " = <font color=\"red\">", value, "</font></p>", "<p>Conversions:<br>");
   };
-  const auto pohFromPh = [&] {
-    Append(page, "   pOH = 14.00 - pH = 14.00 - ", ph, " = <font color=\"red\">", poh, "</font></p>");
+  // "[OH-] = 1.00 x 10^-14 / [H+] = ..." and the other way round.
+  const auto quotient = [&](std::string_view wanted, std::string_view known, std::string_view knownValue,
+                            std::string_view value, std::string_view end) {
+    Append(page, "   ", wanted, " = 1.00 x 10<sup>-14</sup> / ", known, " = 1.00 x 10<sup>-14</sup> / ",
+           knownValue, " = <font color=\"red\">", value, "</font>", end);
   };
-  const auto hFromPh = [&] {
-    Append(page, "   [H<sup>+</sup>] = 10<sup>-pH</sup> = 10<sup>-(", ph, ")</sup> = <font color=\"red\">", h,
-           "</font><br>");
-  };
-  const auto ohFromH = [&] {
-    Append(page,
-           "   [OH<sup>-</sup>] = 1.00 x 10<sup>-14</sup> / [H<sup>+</sup>] = 1.00 x 10<sup>-14</sup> / ", h,
-           " = <font color=\"red\">", oh, "</font></p>");
+  const auto complement = [&](std::string_view wanted, std::string_view known, std::string_view knownValue,
+                              std::string_view value) {
+    Append(page, "   ", wanted, " = 14.00 - ", known, " = 14.00 - (", knownValue, ") = <font color=\"red\">",
+           value, "</font></p>");
   };
   switch (r.kind) {
     case kHydronium:
-      Append(page, "   [H<sup>+</sup>] = <font color=\"red\">", h, "</font></p>", "<p>Conversions:<br>");
-      Append(page,
-             "   [OH<sup>-</sup>] = 1.00 x 10<sup>-14</sup> / [H<sup>+</sup>] = 1.00 x 10<sup>-14</sup> / ",
-             h, " = <font color=\"red\">", oh, "</font><br>");
-      phFromH();
-      pohFromPh();
-      break;
     case kHydroxide:
-      Append(page, "   [OH<sup>-</sup>] = <font color=\"red\">", oh, "</font></p>", "<p>Conversions:<br>");
-      Append(page,
-             "   [H<sup>+</sup>] = 1.00 x 10<sup>-14</sup> / [OH<sup>-</sup>] = 1.00 x 10<sup>-14</sup> / ",
-             oh, " = <font color=\"red\">", h, "</font><br>");
-      phFromH();
-      pohFromPh();
-      break;
-    case kPh:
-      Append(page, "   pH = <font color=\"red\">", ph, "</font></p>", "<p>Conversions:<br>");
-      Append(page, "   pOH = 14.00 - pH = 14.00 - (", ph, ") = <font color=\"red\">", poh, "</font></p>");
-      hFromPh();
-      ohFromH();
+      if (r.kind == kHydronium) {
+        given(kH, h);
+        quotient(kOh, kH, h, oh, "<br>");
+      } else {
+        given(kOh, oh);
+        quotient(kH, kOh, oh, h, "<br>");
+      }
+      Append(page, "   pH = -log[H<sup>+</sup>] = -log (", h, ") = <font color=\"red\">", ph, "</font><br>");
+      Append(page, "   pOH = 14.00 - pH = 14.00 - ", ph, " = <font color=\"red\">", poh, "</font></p>");
       break;
     default:
-      Append(page, "   pOH = <font color=\"red\">", poh, "</font></p>", "<p>Conversions:<br>");
-      Append(page, "   pH = 14.00 - pOH = 14.00 - (", poh, ") = <font color=\"red\">", ph, "</font></p>");
-      hFromPh();
-      ohFromH();
+      if (r.kind == kPh) {
+        given("pH", ph);
+        complement("pOH", "pH", ph, poh);
+      } else {
+        given("pOH", poh);
+        complement("pH", "pOH", poh, ph);
+      }
+      Append(page, "   [H<sup>+</sup>] = 10<sup>-pH</sup> = 10<sup>-(", ph, ")</sup> = <font color=\"red\">",
+             h, "</font><br>");
+      quotient(kOh, kH, h, oh, "</p>");
       break;
   }
   WritePageEnd(page);

@@ -213,40 +213,43 @@ int ComputeTitrationSASB(std::string_view input, TitrationResult& out) {
   return FinishTitration(in, out);
 }
 
-int ComputeTitrationWASB(std::string_view input, TitrationResult& out) {
+namespace {
+
+// A weak acid titrated with a strong base, or a weak base with a strong acid:
+// the analyte's volume and constant given, the titrant's volume found. The
+// base's pH is 14 less the acid's formula.
+int ComputeWeakTitration(std::string_view input, TitrationKind kind, TitrationResult& out) {
   out = TitrationResult{};
-  out.kind = TitrationKind::kWeakAcidStrongBase;
+  out.kind = kind;
+  const bool acid = kind == TitrationKind::kWeakAcidStrongBase;
   TitrationInputs in;
-  if (const int code = ReadTitration(input, kWeakAcidLayout, out, in)) return code;
-  if (!(in.acidVolume > 0)) return Fail(kStatusOutOfRange, kAcidBaseFailCode);
+  if (const int code = ReadTitration(input, acid ? kWeakAcidLayout : kWeakBaseLayout, out, in)) return code;
+  const double given = acid ? in.acidVolume : in.baseVolume;
+  if (!(given > 0)) return Fail(kStatusOutOfRange, kAcidBaseFailCode);
   TitrationRecord& r = out.record;
-  const double ca = in.acidConcentration.value, cb = in.baseConcentration.value, ka = in.constant.value;
-  r.ka = ka;
-  r.acidVolume = out.givenVolume = in.acidVolume;
-  r.baseVolume = out.neededVolume = ca * in.acidVolume / cb;
-  out.x = std::sqrt(ka * ca);
-  out.initialPh = -std::log10(out.x);
-  out.equivalencePh =
-      14 + std::log10(std::sqrt(r.baseVolume * cb * (kWaterIonProduct / ka) / (r.baseVolume + r.acidVolume)));
+  const double analyte = acid ? in.acidConcentration.value : in.baseConcentration.value;
+  const double titrant = acid ? in.baseConcentration.value : in.acidConcentration.value;
+  const double k = in.constant.value;
+  (acid ? r.ka : r.kb) = k;
+  (acid ? r.acidVolume : r.baseVolume) = out.givenVolume = given;
+  (acid ? r.baseVolume : r.acidVolume) = out.neededVolume = analyte * given / titrant;
+  out.x = std::sqrt(k * analyte);
+  // At the equivalence point the salt's ion reacts with water, K = Kw/K.
+  const double salt =
+      std::sqrt(out.neededVolume * titrant * (kWaterIonProduct / k) / (out.neededVolume + given));
+  out.initialPh = acid ? -std::log10(out.x) : 14 + std::log10(out.x);
+  out.equivalencePh = acid ? 14 + std::log10(salt) : -std::log10(salt);
   return FinishTitration(in, out);
 }
 
+}  // namespace
+
+int ComputeTitrationWASB(std::string_view input, TitrationResult& out) {
+  return ComputeWeakTitration(input, TitrationKind::kWeakAcidStrongBase, out);
+}
+
 int ComputeTitrationWBSA(std::string_view input, TitrationResult& out) {
-  out = TitrationResult{};
-  out.kind = TitrationKind::kStrongAcidWeakBase;
-  TitrationInputs in;
-  if (const int code = ReadTitration(input, kWeakBaseLayout, out, in)) return code;
-  if (!(in.baseVolume > 0)) return Fail(kStatusOutOfRange, kAcidBaseFailCode);
-  TitrationRecord& r = out.record;
-  const double ca = in.acidConcentration.value, cb = in.baseConcentration.value, kb = in.constant.value;
-  r.kb = kb;
-  r.baseVolume = out.givenVolume = in.baseVolume;
-  r.acidVolume = out.neededVolume = cb * in.baseVolume / ca;
-  out.x = std::sqrt(kb * cb);
-  out.initialPh = 14 + std::log10(out.x);
-  out.equivalencePh =
-      -std::log10(std::sqrt(r.acidVolume * ca * (kWaterIonProduct / kb) / (r.acidVolume + r.baseVolume)));
-  return FinishTitration(in, out);
+  return ComputeWeakTitration(input, TitrationKind::kStrongAcidWeakBase, out);
 }
 
 std::string FormatTitrationResult(const TitrationResult& r) {
@@ -343,8 +346,7 @@ using TitrationCompute = int (*)(std::string_view, TitrationResult&);
 
 int CalcTitration(TitrationCompute compute, std::string_view input, TitrationResult& out,
                   const std::string& pagePath) {
-  if (const int code = compute(input, out)) return code;
-  return WriteResultPage(out, WriteTitrationPage, pagePath);
+  return ComputeAndWritePage(compute, WriteTitrationPage, input, out, pagePath);
 }
 
 int CalcTitrationText(TitrationCompute compute, std::string_view input, std::string& result,

@@ -211,8 +211,7 @@ void WriteWeakAcidPage(const AcidBaseRecord& r, std::string& page) {
 }
 
 int CalcWeakAcid(std::string_view input, AcidBaseRecord& out, const std::string& pagePath) {
-  if (const int code = ComputeWeakAcid(input, out)) return code;
-  return WriteResultPage(out, WriteWeakAcidPage, pagePath);
+  return ComputeAndWritePage(ComputeWeakAcid, WriteWeakAcidPage, input, out, pagePath);
 }
 
 int CalcWeakAcid(std::string_view input, std::string& result, const std::string& pagePath) {
@@ -272,8 +271,7 @@ void WriteWeakBasePage(const AcidBaseRecord& r, std::string& page) {
 }
 
 int CalcWeakBase(std::string_view input, AcidBaseRecord& out, const std::string& pagePath) {
-  if (const int code = ComputeWeakBase(input, out)) return code;
-  return WriteResultPage(out, WriteWeakBasePage, pagePath);
+  return ComputeAndWritePage(ComputeWeakBase, WriteWeakBasePage, input, out, pagePath);
 }
 
 int CalcWeakBase(std::string_view input, std::string& result, const std::string& pagePath) {
@@ -355,8 +353,7 @@ void WriteWeakAcidMixturePage(const AcidBaseRecord& r, std::string& page) {
 }
 
 int CalcWeakAcidMixture(std::string_view input, AcidBaseRecord& out, const std::string& pagePath) {
-  if (const int code = ComputeWeakAcidMixture(input, out)) return code;
-  return WriteResultPage(out, WriteWeakAcidMixturePage, pagePath);
+  return ComputeAndWritePage(ComputeWeakAcidMixture, WriteWeakAcidMixturePage, input, out, pagePath);
 }
 
 int CalcWeakAcidMixture(std::string_view input, std::string& result, const std::string& pagePath) {
@@ -400,8 +397,7 @@ void WriteSaltPage(const AcidBaseRecord& r, std::string& page) {
 }
 
 int CalcSaltBasic(std::string_view input, AcidBaseRecord& out, const std::string& pagePath) {
-  if (const int code = ComputeSaltBasic(input, out)) return code;
-  return WriteResultPage(out, WriteSaltPage, pagePath);
+  return ComputeAndWritePage(ComputeSaltBasic, WriteSaltPage, input, out, pagePath);
 }
 
 int CalcSaltBasic(std::string_view input, std::string& result, const std::string& pagePath) {
@@ -410,8 +406,7 @@ int CalcSaltBasic(std::string_view input, std::string& result, const std::string
 }
 
 int CalcSaltAcidic(std::string_view input, AcidBaseRecord& out, const std::string& pagePath) {
-  if (const int code = ComputeSaltAcidic(input, out)) return code;
-  return WriteResultPage(out, WriteSaltPage, pagePath);
+  return ComputeAndWritePage(ComputeSaltAcidic, WriteSaltPage, input, out, pagePath);
 }
 
 int CalcSaltAcidic(std::string_view input, std::string& result, const std::string& pagePath) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,12 +116,24 @@ int AcidBaseTab::addFormulaRow(QGridLayout* grid, int row, const QString& marked
   return row + 2;
 }
 
-void AcidBaseTab::placeMainButtons(QBoxLayout* layout) {
-  auto* row = new QHBoxLayout;
-  row->addStretch(1);
-  row->addWidget(calculateButton());
-  row->addWidget(resetButton());
-  layout->addLayout(row);
+AcidBaseTab::Group AcidBaseTab::addGroup(QBoxLayout* row, const QString& title) {
+  auto* box = new QGroupBox(title, formArea());
+  Group group;
+  group.column = new QVBoxLayout(box);
+  group.grid = new QGridLayout;
+  group.grid->setColumnStretch(1, 1);
+  group.column->addLayout(group.grid);
+  row->addWidget(box, 1);
+  return group;
+}
+
+void AcidBaseTab::closeGroup(const Group& group, QPushButton* calculate, QPushButton* reset) {
+  group.column->addStretch(1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(calculate);
+  buttons->addWidget(reset);
+  group.column->addLayout(buttons);
 }
 
 AcidBaseTab::Step* AcidBaseTab::addStep(Step step) {

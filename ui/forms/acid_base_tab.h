@@ -69,8 +69,15 @@ class AcidBaseTab : public CalculatorTab {
   int addFormulaRow(QGridLayout* grid, int row, const QString& markedLabel, FormulaEdit* field,
                     const QString& markedHint, int column = 0);
 
-  // Moves the form's Calculate and Reset into `layout` of the group they work for.
-  void placeMainButtons(QBoxLayout* layout);
+  // A titled group of fields, side by side with the others in `row`.
+  struct Group {
+    QGridLayout* grid = nullptr;
+    QBoxLayout* column = nullptr;
+  };
+  Group addGroup(QBoxLayout* row, const QString& title);
+  // Puts the group's own Calculate and Reset at its foot (the form's pair
+  // for the group they work for).
+  void closeGroup(const Group& group, QPushButton* calculate, QPushButton* reset);
 
   // Makes the step's buttons ("Calculate", "Reset") and wires them.
   Step* addStep(Step step);
@@ -81,6 +88,14 @@ class AcidBaseTab : public CalculatorTab {
   static QString markupHtml(const QString& marked);
   // The fields joined by ";", the engine's input.
   static std::string join(std::initializer_list<std::string> fields);
+  // Runs `run(result)` and keeps the result only when it succeeded (0).
+  template <class Result, class Run>
+  static int keepOnSuccess(Result& kept, Run run) {
+    Result result;
+    const int code = run(result);
+    if (code == 0) kept = std::move(result);
+    return code;
+  }
   static std::string text(const QLineEdit* edit);
   static std::string markup(const FormulaEdit* edit);
   // The volume field's number followed by its unit, or empty.

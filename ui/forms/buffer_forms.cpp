@@ -22,9 +22,8 @@ AcidBufferForm::AcidBufferForm(const ModuleRecord& module, const ModuleRecord& s
     : AcidBaseTab(module, subPage, parent), m_base(base) {
   auto* groups = new QHBoxLayout(formArea());
 
-  auto* original = new QGroupBox(tr("Original"), formArea());
-  auto* originalColumn = new QVBoxLayout(original);
-  auto* originalGrid = new QGridLayout;
+  const Group original = addGroup(groups, tr("Original"));
+  QGridLayout* originalGrid = original.grid;
   m_weak = makeFormulaField();
   m_concentration = makeNumberField();
   m_constant = makeNumberField();
@@ -39,11 +38,7 @@ AcidBufferForm::AcidBufferForm(const ModuleRecord& module, const ModuleRecord& s
                       base ? tr("(e.g. NH`4`Cl)") : tr("(e.g. NaC`2`H`3`O`2`)"));
   addRow(originalGrid, row++, tr("Concentration:"), m_saltConcentration);
   addRow(originalGrid, row++, tr("pH Scale:"), m_ph);
-  originalGrid->setColumnStretch(1, 1);
-  originalColumn->addLayout(originalGrid);
-  originalColumn->addStretch(1);
-  placeMainButtons(originalColumn);
-  groups->addWidget(original, 1);
+  closeGroup(original, calculateButton(), resetButton());
 
   m_after = addStep({
       .ready =
@@ -54,18 +49,16 @@ AcidBufferForm::AcidBufferForm(const ModuleRecord& module, const ModuleRecord& s
       .pagePath = [this] { return m_originalPage; },
       .engine =
           [this](const std::string& path) {
-            tavilor::BufferAdditionResult result;
             const std::string input = join({volume(m_volume, m_units), markup(m_added), text(m_moles)});
-            const int code = tavilor::CalcBufferAddition(input, m_buffer, result, path);
-            if (code == 0) m_addition = std::move(result);
-            return code;
+            return keepOnSuccess(m_addition, [&](tavilor::BufferAdditionResult& r) {
+              return tavilor::CalcBufferAddition(input, m_buffer, r, path);
+            });
           },
       .show = [this] { ShowResult(m_afterPh, m_addition.phText); },
       .resetStep = [this] { m_afterPh->clear(); },
   });
-  auto* after = new QGroupBox(tr("After Reaction"), formArea());
-  auto* afterColumn = new QVBoxLayout(after);
-  auto* afterGrid = new QGridLayout;
+  const Group after = addGroup(groups, tr("After Reaction"));
+  QGridLayout* afterGrid = after.grid;
   m_added = makeFormulaField(m_after);
   m_moles = makeNumberField(m_after);
   m_volume = makeNumberField(m_after);
@@ -76,15 +69,7 @@ AcidBufferForm::AcidBufferForm(const ModuleRecord& module, const ModuleRecord& s
   addRow(afterGrid, row++, tr("Moles:"), m_moles);
   addRow(afterGrid, row++, tr("Solution Volume:"), m_volume, m_units);
   addRow(afterGrid, row++, tr("pH Scale:"), m_afterPh);
-  afterGrid->setColumnStretch(1, 1);
-  afterColumn->addLayout(afterGrid);
-  afterColumn->addStretch(1);
-  auto* afterButtons = new QHBoxLayout;
-  afterButtons->addStretch(1);
-  afterButtons->addWidget(m_after->calculate);
-  afterButtons->addWidget(m_after->reset);
-  afterColumn->addLayout(afterButtons);
-  groups->addWidget(after, 1);
+  closeGroup(after, m_after->calculate, m_after->reset);
   setFocusProxy(m_weak);
 }
 

@@ -71,10 +71,9 @@ bool PhInterconversionForm::inputsReady() const {
 }
 
 int PhInterconversionForm::callEngine(const std::string& pagePath) {
-  tavilor::PhInterconversionResult result;
-  const int code = tavilor::CalcPhInterconversion(m_kinds->checkedId(), text(m_input), result, pagePath);
-  if (code == 0) m_result = std::move(result);
-  return code;
+  return keepOnSuccess(m_result, [&](tavilor::PhInterconversionResult& r) {
+    return tavilor::CalcPhInterconversion(m_kinds->checkedId(), text(m_input), r, pagePath);
+  });
 }
 
 void PhInterconversionForm::showOutputs() {
@@ -87,21 +86,16 @@ WeakAcidBaseForm::WeakAcidBaseForm(const ModuleRecord& module, const ModuleRecor
     : AcidBaseTab(module, subPage, parent) {
   auto* groups = new QHBoxLayout(formArea());
 
-  auto* acid = new QGroupBox(tr("Weak Acid"), formArea());
-  auto* acidColumn = new QVBoxLayout(acid);
-  auto* acidGrid = new QGridLayout;
+  const Group acid = addGroup(groups, tr("Weak Acid"));
   m_acidConcentration = makeNumberField();
   m_ka = makeNumberField();
   m_percent = makeNumberField();
   m_acidPh = makeResultField();
-  addRow(acidGrid, 0, tr("Initial Concentration (M):"), m_acidConcentration);
-  addRow(acidGrid, 1, tr("Ka:"), m_ka);
-  addRow(acidGrid, 2, tr("Percent Dissociation (%):"), m_percent);
-  addRow(acidGrid, 3, tr("pH:"), m_acidPh);
-  acidColumn->addLayout(acidGrid);
-  acidColumn->addStretch(1);
-  placeMainButtons(acidColumn);
-  groups->addWidget(acid, 1);
+  addRow(acid.grid, 0, tr("Initial Concentration (M):"), m_acidConcentration);
+  addRow(acid.grid, 1, tr("Ka:"), m_ka);
+  addRow(acid.grid, 2, tr("Percent Dissociation (%):"), m_percent);
+  addRow(acid.grid, 3, tr("pH:"), m_acidPh);
+  closeGroup(acid, calculateButton(), resetButton());
   for (QLineEdit* field : {m_acidConcentration, m_ka, m_percent})
     connect(field, &QLineEdit::textChanged, this, [this] { acidFieldsChanged(); });
 
@@ -110,11 +104,9 @@ WeakAcidBaseForm::WeakAcidBaseForm(const ModuleRecord& module, const ModuleRecor
       .pagePath = [this] { return newSolutionPagePath(); },
       .engine =
           [this](const std::string& path) {
-            tavilor::AcidBaseRecord result;
-            const int code =
-                tavilor::CalcWeakBase(join({text(m_baseConcentration), text(m_kb)}), result, path);
-            if (code == 0) m_baseResult = std::move(result);
-            return code;
+            return keepOnSuccess(m_baseResult, [&](tavilor::AcidBaseRecord& r) {
+              return tavilor::CalcWeakBase(join({text(m_baseConcentration), text(m_kb)}), r, path);
+            });
           },
       .show = [this] { ShowResult(m_basePh, m_baseResult.phText); },
       .resetStep =
@@ -125,23 +117,14 @@ WeakAcidBaseForm::WeakAcidBaseForm(const ModuleRecord& module, const ModuleRecor
             showPage(guidePagePath());
           },
   });
-  auto* base = new QGroupBox(tr("Weak Base"), formArea());
-  auto* baseColumn = new QVBoxLayout(base);
-  auto* baseGrid = new QGridLayout;
+  const Group base = addGroup(groups, tr("Weak Base"));
   m_baseConcentration = makeNumberField(m_base);
   m_kb = makeNumberField(m_base);
   m_basePh = makeResultField();
-  addRow(baseGrid, 0, tr("Initial Concentration (M):"), m_baseConcentration);
-  addRow(baseGrid, 1, tr("Kb:"), m_kb);
-  addRow(baseGrid, 2, tr("pH:"), m_basePh);
-  baseColumn->addLayout(baseGrid);
-  baseColumn->addStretch(1);
-  auto* baseButtons = new QHBoxLayout;
-  baseButtons->addStretch(1);
-  baseButtons->addWidget(m_base->calculate);
-  baseButtons->addWidget(m_base->reset);
-  baseColumn->addLayout(baseButtons);
-  groups->addWidget(base, 1);
+  addRow(base.grid, 0, tr("Initial Concentration (M):"), m_baseConcentration);
+  addRow(base.grid, 1, tr("Kb:"), m_kb);
+  addRow(base.grid, 2, tr("pH:"), m_basePh);
+  closeGroup(base, m_base->calculate, m_base->reset);
   setFocusProxy(m_acidConcentration);
 }
 
@@ -188,10 +171,9 @@ void WeakAcidBaseForm::clearOutputs() {
 int WeakAcidBaseForm::callEngine(const std::string& pagePath) {
   const std::string ka = m_unknown == Unknown::kKa ? std::string() : text(m_ka);
   const std::string percent = m_unknown == Unknown::kPercent ? std::string() : text(m_percent);
-  tavilor::AcidBaseRecord result;
-  const int code = tavilor::CalcWeakAcid(join({text(m_acidConcentration), ka, percent}), result, pagePath);
-  if (code == 0) m_acid = std::move(result);
-  return code;
+  return keepOnSuccess(m_acid, [&](tavilor::AcidBaseRecord& r) {
+    return tavilor::CalcWeakAcid(join({text(m_acidConcentration), ka, percent}), r, pagePath);
+  });
 }
 
 void WeakAcidBaseForm::showOutputs() {
@@ -256,12 +238,10 @@ bool WeakAcidMixtureForm::inputsReady() const {
 }
 
 int WeakAcidMixtureForm::callEngine(const std::string& pagePath) {
-  tavilor::AcidBaseRecord result;
-  const int code = tavilor::CalcWeakAcidMixture(
-      join({text(m_concentration[0]), text(m_concentration[1]), text(m_ka[0]), text(m_ka[1])}), result,
-      pagePath);
-  if (code == 0) m_result = std::move(result);
-  return code;
+  const std::string input =
+      join({text(m_concentration[0]), text(m_concentration[1]), text(m_ka[0]), text(m_ka[1])});
+  return keepOnSuccess(
+      m_result, [&](tavilor::AcidBaseRecord& r) { return tavilor::CalcWeakAcidMixture(input, r, pagePath); });
 }
 
 void WeakAcidMixtureForm::showOutputs() {
@@ -307,11 +287,9 @@ bool BasicSaltForm::inputsReady() const {
 
 int BasicSaltForm::callEngine(const std::string& pagePath) {
   const std::string input = join({markup(m_salt), text(m_concentration), text(m_constant)});
-  tavilor::AcidBaseRecord result;
-  const int code = m_basic ? tavilor::CalcSaltBasic(input, result, pagePath)
-                           : tavilor::CalcSaltAcidic(input, result, pagePath);
-  if (code == 0) m_result = std::move(result);
-  return code;
+  return keepOnSuccess(m_result, [&](tavilor::AcidBaseRecord& r) {
+    return m_basic ? tavilor::CalcSaltBasic(input, r, pagePath) : tavilor::CalcSaltAcidic(input, r, pagePath);
+  });
 }
 
 void BasicSaltForm::showOutputs() {

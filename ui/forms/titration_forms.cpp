@@ -127,25 +127,21 @@ bool TitrationForm::inputsReady() const {
 int TitrationForm::callEngine(const std::string& pagePath) {
   const std::string acid = markup(m_acid), base = markup(m_base);
   const std::string ca = text(m_acidConcentration), cb = text(m_baseConcentration);
-  tavilor::TitrationResult result;
-  int code = 0;
-  switch (m_kind) {
-    case TitrationKind::kStrongAcidStrongBase:
-      code = tavilor::CalcTitrationSASB(
-          join({acid, volume(m_acidVolume, m_acidUnits), ca, base, volume(m_baseVolume, m_baseUnits), cb}),
-          result, pagePath);
-      break;
-    case TitrationKind::kWeakAcidStrongBase:
-      code = tavilor::CalcTitrationWASB(
-          join({acid, volume(m_acidVolume, m_acidUnits), ca, text(m_constant), base, cb}), result, pagePath);
-      break;
-    case TitrationKind::kStrongAcidWeakBase:
-      code = tavilor::CalcTitrationWBSA(
-          join({acid, ca, base, volume(m_baseVolume, m_baseUnits), cb, text(m_constant)}), result, pagePath);
-      break;
-  }
-  if (code == 0) m_result = std::move(result);
-  return code;
+  return keepOnSuccess(m_result, [&](tavilor::TitrationResult& r) {
+    switch (m_kind) {
+      case TitrationKind::kWeakAcidStrongBase:
+        return tavilor::CalcTitrationWASB(
+            join({acid, volume(m_acidVolume, m_acidUnits), ca, text(m_constant), base, cb}), r, pagePath);
+      case TitrationKind::kStrongAcidWeakBase:
+        return tavilor::CalcTitrationWBSA(
+            join({acid, ca, base, volume(m_baseVolume, m_baseUnits), cb, text(m_constant)}), r, pagePath);
+      case TitrationKind::kStrongAcidStrongBase:
+        break;
+    }
+    return tavilor::CalcTitrationSASB(
+        join({acid, volume(m_acidVolume, m_acidUnits), ca, base, volume(m_baseVolume, m_baseUnits), cb}), r,
+        pagePath);
+  });
 }
 
 void TitrationForm::showOutputs() {
