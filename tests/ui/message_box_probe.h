@@ -22,3 +22,12 @@ inline void CloseNextMessageBox(SeenBox* seen) {
     box->accept();
   });
 }
+
+// The box `action` shows, closed as soon as it opens.
+template <class Action>
+SeenBox BoxShownBy(Action action) {
+  SeenBox seen;
+  CloseNextMessageBox(&seen);
+  action();
+  return seen;
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Opens a tab of a tabbed module in the main window and hands back its
+// The main window of a form test, and a tab of a tabbed module in it: its
 // form once it is shown (a tab's form made on first choice shows a moment later).
 #include <QString>
 #include <QtTest>
@@ -7,6 +7,16 @@
 #include "app/main_view.h"
 #include "app/main_window.h"
 #include "ui/framework/tabbed_module.h"
+
+// A main window shown on the screen (nullptr when it never shows).
+inline tavilor::app::MainWindow* ShowMainWindow(const QSize& size = {}) {
+  auto* frame = new tavilor::app::MainWindow;
+  if (size.isValid()) frame->resize(size);
+  frame->show();
+  if (QTest::qWaitForWindowExposed(frame)) return frame;
+  delete frame;
+  return nullptr;
+}
 
 template <class Form>
 Form* OpenTab(tavilor::app::MainWindow* frame, const QString& module, const QString& tab) {

@@ -44,9 +44,8 @@ class BufferFormsTest : public QObject {
 
  private slots:
   void init() {
-    m_frame = new MainWindow;
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame = ShowMainWindow();
+    QVERIFY(m_frame);
   }
   void cleanup() { delete m_frame; }
 
@@ -77,9 +76,7 @@ class BufferFormsTest : public QObject {
 
     // Too much base: the message, the results stay.
     form->molesEdit()->setText(QStringLiteral("0.2"));
-    SeenBox seen;
-    CloseNextMessageBox(&seen);
-    form->afterCalculateButton()->click();
+    const SeenBox seen = BoxShownBy([&] { form->afterCalculateButton()->click(); });
     QCOMPARE(seen.text, QStringLiteral("Too much acid or base added to buffered solution"));
     QCOMPARE(form->afterPhField()->markup(), QStringLiteral("4.83"));
 
@@ -136,9 +133,7 @@ class BufferFormsTest : public QObject {
     QVERIFY(form);
     FillOriginal(form, "HC`2`H`3`O`2`", "0.10", "1.8e-5", "KCl", "0.10");
     const QString guide = form->pageView()->shownPath();
-    SeenBox seen;
-    CloseNextMessageBox(&seen);
-    form->calculate();
+    const SeenBox seen = BoxShownBy([&] { form->calculate(); });
     QCOMPARE(seen.text, QStringLiteral("No common conjugate base ion in the acid and the salt."));
     QVERIFY(!form->buffer().computed());
     QVERIFY(!form->afterCalculateButton()->isEnabled());

@@ -26,9 +26,8 @@ class PhFormsTest : public QObject {
 
  private slots:
   void init() {
-    m_frame = new MainWindow;
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame = ShowMainWindow();
+    QVERIFY(m_frame);
   }
   void cleanup() { delete m_frame; }
 
@@ -67,9 +66,7 @@ class PhFormsTest : public QObject {
     form->kindButtons()->button(tavilor::kHydronium)->click();
     form->inputEdit()->setText(QStringLiteral("1e-15"));
     const QString page = form->pageView()->shownPath();
-    SeenBox seen;
-    CloseNextMessageBox(&seen);
-    form->calculate();
+    const SeenBox seen = BoxShownBy([&] { form->calculate(); });
     QCOMPARE(seen.text, QStringLiteral("Input value out of range."));
     QCOMPARE(seen.title, QStringLiteral("Tavilor"));
     QCOMPARE(form->resultField(tavilor::kPoh)->markup(), QStringLiteral("4"));
@@ -110,9 +107,7 @@ class PhFormsTest : public QObject {
 
     // 100 % is refused, and what was shown stays.
     form->percentEdit()->setText(QStringLiteral("100"));
-    SeenBox seen;
-    CloseNextMessageBox(&seen);
-    form->calculate();
+    const SeenBox seen = BoxShownBy([&] { form->calculate(); });
     QCOMPARE(seen.text, QStringLiteral("Percentage is out of range. Check input."));
     QCOMPARE(form->acidPhField()->markup(), QStringLiteral("2.89"));
     QCOMPARE(form->kaEdit()->text(), QStringLiteral("1.7e-5"));
@@ -172,9 +167,7 @@ class PhFormsTest : public QObject {
     acidic->saltEdit()->setMarkup(QStringLiteral("nh4cl"));
     acidic->concentrationEdit()->setText(QStringLiteral("0.10"));
     acidic->constantEdit()->setText(QStringLiteral("1.8e-5"));
-    SeenBox seen;
-    CloseNextMessageBox(&seen);
-    acidic->calculate();
+    const SeenBox seen = BoxShownBy([&] { acidic->calculate(); });
     QCOMPARE(seen.text, QStringLiteral("Input chemical formula error."));
     QVERIFY(acidic->phField()->isEmpty());
     QCOMPARE(acidic->saltEdit()->markup(), QStringLiteral("nh4cl"));

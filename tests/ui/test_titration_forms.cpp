@@ -51,10 +51,8 @@ class TitrationFormsTest : public QObject {
 
  private slots:
   void init() {
-    m_frame = new MainWindow;
-    m_frame->resize(1000, 800);
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame = ShowMainWindow(QSize(1000, 800));
+    QVERIFY(m_frame);
   }
   void cleanup() { delete m_frame; }
 
@@ -96,9 +94,7 @@ class TitrationFormsTest : public QObject {
 
     // A failed calculation leaves results and curve alone.
     form->acidEdit()->setMarkup(QStringLiteral("H`2`C`2`O`4`"));
-    SeenBox seen;
-    CloseNextMessageBox(&seen);
-    form->calculate();
+    const SeenBox seen = BoxShownBy([&] { form->calculate(); });
     QCOMPARE(seen.text, QStringLiteral("Input chemical formula error."));
     QCOMPARE(form->initialPhField()->markup(), QStringLiteral("2.872"));
     QVERIFY(curve->hasCurve());
