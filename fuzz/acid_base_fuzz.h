@@ -76,13 +76,17 @@ inline void CheckTitrationCurve(const TitrationResult& titration) {
 inline void FuzzTitration(const std::uint8_t* data, std::size_t size, const char* name,
                           int (*calc)(std::string_view, TitrationResult&, const std::string&)) {
   TitrationResult titration;
-  const int code = FuzzTextEntry(data, size, name,
-                                 [&](std::string_view input, std::string& result, const std::string& page) {
-                                   result.clear();
-                                   if (const int failed = calc(input, titration, page)) return failed;
-                                   result = FormatTitrationResult(titration);
-                                   return 0;
-                                 });
+  const int code = FuzzTextEntry(
+      data, size, name, [&](std::string_view input, std::string& result, const std::string& page) {
+        result.clear();
+        if (const int failed = calc(input, titration, page)) return failed;
+        // The strong page's result echoes the fields as typed; only
+        // the computed texts must be numbers.
+        if (FormatTitrationResult(titration).empty()) std::abort();
+        result =
+            titration.initialPhText + ';' + titration.equivalencePhText + ';' + titration.neededVolumeText;
+        return 0;
+      });
   if (code == 0) CheckTitrationCurve(titration);
 }
 
