@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps release debug run test bench fuzz screenshots clean format
+.PHONY: all deps release debug run test bench fuzz screenshots package clean format
 
 all: release
 
@@ -33,6 +33,10 @@ fuzz: deps
 	  [ -x "$$f" ] || continue; name=$$(basename $$f); mkdir -p build/fuzz/corpus/$$name; \
 	  echo "== $$name"; $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus/$$name 2>&1 | grep -E 'stat::number_of_executed_units|ERROR|SUMMARY' ; \
 	done
+
+# The Debian package of the release build: build/release/tavilor_VERSION_ARCH.deb.
+package: release
+	@cmake --build --preset release --target package
 
 screenshots: release
 	@tools/screenshots.sh build/release/app/tavilor docs/screenshots

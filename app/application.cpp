@@ -2,13 +2,19 @@
 
 #include <cstdio>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "app/main_view.h"
 #include "app/main_window.h"
 #include "app/module_catalogue.h"
+#include "app/quit_on_signal.h"
+#include "engine/pages/temp_folder.h"
+#include "ui/framework/data_folders.h"
 #include "ui/framework/module_page.h"
 #include "ui/framework/product.h"
 
@@ -41,6 +47,34 @@ void InstallFontSubstitutions() {
   for (const char* name : {"Courier New", "Courier"}) QFont::insertSubstitution(QLatin1String(name), mono);
 }
 
+QStringList StartupProblems(const QString& dataFolder, bool tempFolderMade, const QString& tempFoldersTried) {
+  const auto tr = [](const char* text) {
+    return QCoreApplication::translate("tavilor::app::Application", text);
+  };
+  QStringList problems;
+  QString dataProblem;
+  if (!QFileInfo(dataFolder).isDir()) {
+    dataProblem =
+        tr("The data folder %1 does not exist, so the guide pages and the front page cannot be shown.");
+  } else if (!ui::HoldsGuidePages(dataFolder)) {
+    dataProblem =
+        tr("The data folder %1 holds no guide pages, so the guide pages and the front page will be blank.");
+  }
+  if (!dataProblem.isEmpty()) {
+    problems
+        << dataProblem.arg(QDir::toNativeSeparators(dataFolder)) + u' ' +
+               tr("Install Tavilor's data there, or set the \"Data Root\" value of the \"Data Directory\" "
+                  "settings section to the folder that holds its guide folder.");
+  }
+  if (!tempFolderMade) {
+    problems
+        << tr("Tavilor could not make its private temporary folder under any of: %1. Calculations cannot "
+              "write their step-by-step pages (status 80) until one of these folders can be written.")
+               .arg(tempFoldersTried);
+  }
+  return problems;
+}
+
 namespace {
 
 bool SelectStartModule(MainView* view, const QString& moduleArg) {
@@ -55,6 +89,10 @@ bool SelectStartModule(MainView* view, const QString& moduleArg) {
 
 int RunTavilor(int argc, char** argv) {
   Application app(argc, argv);
+  // Before the temporary folder is made, so that no signal leaves it behind.
+  QuitOnSignal quitOnSignal;
+  QObject::connect(&quitOnSignal, &QuitOnSignal::signalled, &app,
+                   [](int signal) { QCoreApplication::exit(128 + signal); });
   const StartOptions options = ParseStartOptions(app.arguments());
   if (!options.error.isEmpty()) {
     std::fprintf(
@@ -69,26 +107,44 @@ int RunTavilor(int argc, char** argv) {
     return 0;
   }
 
+  // Said once, at start: a missing data folder would otherwise only show as
+  // blank pages, and a missing temporary folder as failing calculations.
+  const bool tempFolderMade = !tavilor::GetTempFolder().empty();  // before the attempts are described
+  const QStringList problems =
+      StartupProblems(ui::GetDataFolder(), tempFolderMade,
+                      QString::fromLocal8Bit(tavilor::DescribeTempFolderAttempts().c_str()));
   MainWindow frame;
   if (!options.module.isEmpty() && !SelectStartModule(frame.mainView(), options.module)) {
     std::fprintf(stderr, "tavilor: no module \"%s\"\n", qPrintable(options.module));
     return 2;
   }
-  frame.show();
-  app.setMainWindowShown();
 
   if (!options.screenshotFile.isEmpty()) {
-    int status = 0;
+    for (const QString& problem : problems) std::fprintf(stderr, "tavilor: %s\n", qPrintable(problem));
+    frame.show();
+    app.setMainWindowShown();
     QTimer::singleShot(0, &frame, [&] {
       const QImage picture = frame.grab().toImage();
       if (!picture.save(options.screenshotFile, "PNG")) {
         std::fprintf(stderr, "tavilor: cannot write %s\n", qPrintable(options.screenshotFile));
-        status = 1;
+        app.exit(1);
+        return;
       }
-      app.exit(status);
+      app.exit(0);
     });
-    app.exec();
-    return status;
+    return app.exec();
+  }
+
+  frame.restoreWindowSettings();
+  // Every way out of the event loop passes here: the window closed, Exit, a signal.
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &frame, &MainWindow::saveWindowSettings);
+  frame.show();
+  app.setMainWindowShown();
+  if (!problems.isEmpty()) {
+    QTimer::singleShot(0, &frame, [&frame, problems] {
+      QMessageBox::warning(&frame, QString::fromLatin1(ui::kProductName),
+                           problems.join(QStringLiteral("\n\n")));
+    });
   }
   return app.exec();
 }

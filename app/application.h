@@ -19,6 +19,11 @@ StartOptions ParseStartOptions(const QStringList& arguments);
 // fonts of a Linux desktop.
 void InstallFontSubstitutions();
 
+// What keeps the program from working fully, one message each: a data folder
+// that is missing or holds no guide pages, and no private temporary folder
+// (`tempFoldersTried` names the folders tried and why each failed).
+QStringList StartupProblems(const QString& dataFolder, bool tempFolderMade, const QString& tempFoldersTried);
+
 int RunTavilor(int argc, char** argv);
 
 class Application : public QApplication {

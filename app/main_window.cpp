@@ -28,6 +28,7 @@
 #include "engine/pages/temp_folder.h"
 #include "ui/framework/module_page.h"
 #include "ui/framework/product.h"
+#include "ui/framework/settings.h"
 #include "ui/widgets/html_view.h"
 
 namespace tavilor::app {
@@ -361,6 +362,28 @@ void MainWindow::applyDefaultPlacement() {
   if (isMaximized() || isFullScreen()) showNormal();
   resize(placement.geometry.size());
   move(placement.geometry.topLeft());
+}
+
+namespace {
+const QString kWindowSection = QStringLiteral("Window");
+const QString kPlacementValue = QStringLiteral("Placement");
+const QString kContentWidthValue = QStringLiteral("Content Width");
+}  // namespace
+
+void MainWindow::saveWindowSettings() {
+  ui::WriteSettingString(kWindowSection, kPlacementValue, QString::fromLatin1(saveGeometry().toBase64()));
+  ui::WriteSettingNumber(kWindowSection, kContentWidthValue,
+                         contentShown() ? m_splitter->sizes().value(0) : 0);
+}
+
+void MainWindow::restoreWindowSettings() {
+  const QString placement = ui::ReadSettingString(kWindowSection, kPlacementValue);
+  if (!placement.isEmpty()) restoreGeometry(QByteArray::fromBase64(placement.toLatin1()));
+  const int contentWidth = ui::ReadSettingNumber(kWindowSection, kContentWidthValue, 0);
+  if (contentWidth > 0) {
+    m_splitter->setSizes({contentWidth, std::max(1, width() - contentWidth)});
+    updateContentCheck();
+  }
 }
 
 QPixmap MainWindow::modulePicture() const {

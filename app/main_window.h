@@ -46,6 +46,11 @@ class MainWindow : public QMainWindow {
 
   // The window's size fitting a module, centred; maximised on a small screen.
   void applyDefaultPlacement();
+  // The window's placement and the Content bar's width, kept in the settings
+  // ("Window" section) from one run to the next. Restoring without saved
+  // values keeps the default placement.
+  void saveWindowSettings();
+  void restoreWindowSettings();
   // The picture of the module area that Print, Copy and send use.
   QPixmap modulePicture() const;
 

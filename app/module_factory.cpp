@@ -6,6 +6,12 @@
 
 #include "ui/forms/buffer_forms.h"
 #include "ui/forms/formula_form.h"
+#include "ui/forms/gas_effusion_form.h"
+#include "ui/forms/gas_kinetic_form.h"
+#include "ui/forms/gas_law_form.h"
+#include "ui/forms/gas_stoichiometry_form.h"
+#include "ui/forms/lewis_pages.h"
+#include "ui/forms/lewis_view.h"
 #include "ui/forms/mole_weight_form.h"
 #include "ui/forms/ph_forms.h"
 #include "ui/forms/titration_forms.h"
@@ -31,19 +37,46 @@ SubPageMaker MakeSubPage() {
   };
 }
 
+// A tabbed module of its own class over the record's sub-page table.
+template <typename View>
+ModuleMaker MakeTabbedModule() {
+  return [](const ModuleRecord& r, QWidget* parent) -> ModulePage* {
+    const std::span<const ModuleRecord> pages = SubPageTable(r.viewClass);
+    return new View(r, QVector<ModuleRecord>(pages.begin(), pages.end()), &CreateSubPageView, parent);
+  };
+}
+
 // The built module views, by the catalogue's view class.
 const QHash<QString, ModuleMaker>& ModuleViews() {
   static const QHash<QString, ModuleMaker> views = {
       {QStringLiteral("CFrontView"), MakeModule<ui::FrontPage>()},
       {QStringLiteral("CWeightView"), MakeModule<ui::MoleWeightForm>()},
       {QStringLiteral("CFormulaView"), MakeModule<ui::FormulaForm>()},
+      {QStringLiteral("CLewisView"), MakeTabbedModule<ui::LewisView>()},
   };
   return views;
 }
 
 // The built tab forms, by the sub-page table's page class.
 const QHash<QString, SubPageMaker>& SubPageViews() {
+  using tavilor::GasLaw;
   static const QHash<QString, SubPageMaker> views = {
+      {QStringLiteral("CBoylePage"), MakeSubPage<ui::GasLawPage<GasLaw::kBoyle>>()},
+      {QStringLiteral("CCharlesPage"), MakeSubPage<ui::GasLawPage<GasLaw::kCharles>>()},
+      {QStringLiteral("CGaylussacPage"), MakeSubPage<ui::GasLawPage<GasLaw::kGayLussac>>()},
+      {QStringLiteral("CAvogadroPage"), MakeSubPage<ui::GasLawPage<GasLaw::kAvogadro>>()},
+      {QStringLiteral("CCombinedgasPage"), MakeSubPage<ui::GasLawPage<GasLaw::kCombined>>()},
+      {QStringLiteral("CIdeagasPage"), MakeSubPage<ui::GasLawPage<GasLaw::kIdeal>>()},
+      {QStringLiteral("CIdeagasDensityPage"), MakeSubPage<ui::GasLawPage<GasLaw::kIdealDensity>>()},
+      {QStringLiteral("CIdeagasMassPage"), MakeSubPage<ui::GasLawPage<GasLaw::kIdealMass>>()},
+      {QStringLiteral("CRealGasPage"), MakeSubPage<ui::RealGasForm>()},
+      {QStringLiteral("CGasStoich"), MakeSubPage<ui::GasStoichiometryForm>()},
+      {QStringLiteral("CGasKinetic"), MakeSubPage<ui::GasKineticForm>()},
+      {QStringLiteral("CGasEffusion"), MakeSubPage<ui::GasEffusionForm>()},
+      {QStringLiteral("CLewisStruct"), MakeSubPage<ui::LewisStructurePage>()},
+      {QStringLiteral("CLewisVserp"), MakeSubPage<ui::LewisShapePage>()},
+      {QStringLiteral("CLewisDipole"), MakeSubPage<ui::LewisDipolePage>()},
+      {QStringLiteral("CLewisMoHybrid"), MakeSubPage<ui::LewisOrbitalPage>()},
       {QStringLiteral("CInterConversion"), MakeSubPage<ui::PhInterconversionForm>()},
       {QStringLiteral("CPhWeakAcidsBase"), MakeSubPage<ui::WeakAcidBaseForm>()},
       {QStringLiteral("CPhWeakAcidsMix"), MakeSubPage<ui::WeakAcidMixtureForm>()},

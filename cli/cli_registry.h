@@ -3,6 +3,7 @@
 // an engine entry to the tool touches only that file.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/notation/marked_text.h"
@@ -10,11 +11,22 @@
 namespace tavilor::cli {
 
 struct Call {
-  std::string input;     // the INPUT argument as typed (marked text)
-  MarkedText marked;     // the same as text and kinds, as the formula edit gives it
-  std::string pagePath;  // --page FILE, or a page in the private temporary folder
+  std::string input;  // the INPUT argument as typed (marked text)
+  MarkedText marked;  // the same as text and kinds, as the formula edit gives it
+  // --page FILE; else, for an entry that always writes its page, a page in
+  // the private temporary folder; else empty.
+  std::string pagePath;
   bool pageRequested = false;
   std::string output;  // the result text printed on success
+};
+
+// Whether an entry writes a solution page. `--page` is a usage error for an
+// entry that writes none, and the temporary folder is made only for entries
+// that always write one.
+enum class PageUse {
+  kNone,       // no page: --page is refused
+  kOnRequest,  // a page only when --page is given
+  kAlways,     // a page every time, in the temporary folder without --page
 };
 
 struct Entry {
@@ -22,9 +34,16 @@ struct Entry {
   const char* example;      // one-line input example for --list
   const char* description;  // what the entry prints
   int (*run)(Call& call);   // 0, or an engine code with the engine status recorded
+  PageUse page;             // no default: every entry says whether it writes a page
 };
 
 std::vector<Entry>& Registry();
+
+// The run of an entry with the text signature (input, result, page path).
+template <int (*Entry)(std::string_view, std::string&, const std::string&)>
+int RunText(Call& call) {
+  return Entry(call.input, call.output, call.pagePath);
+}
 
 struct Register {
   explicit Register(const Entry& entry) { Registry().push_back(entry); }

@@ -31,22 +31,6 @@ int RunInterconversion(Call& call) {
   return CalcPhInterconversion(kind, rest, call.output, call.pagePath);
 }
 
-int RunWeakAcid(Call& call) {
-  return CalcWeakAcid(call.input, call.output, call.pagePath);
-}
-int RunWeakBase(Call& call) {
-  return CalcWeakBase(call.input, call.output, call.pagePath);
-}
-int RunWeakAcidMixture(Call& call) {
-  return CalcWeakAcidMixture(call.input, call.output, call.pagePath);
-}
-int RunSaltBasic(Call& call) {
-  return CalcSaltBasic(call.input, call.output, call.pagePath);
-}
-int RunSaltAcidic(Call& call) {
-  return CalcSaltAcidic(call.input, call.output, call.pagePath);
-}
-
 // "F;five fields": F 0 for a weak acid and its salt, 1 for a weak base.
 int RunBuffer(Call& call, std::string_view original, BufferState& state) {
   const int flag = TakeDigit(original, 1);
@@ -120,40 +104,42 @@ int RunTitrationCurve(Call& call) {
 
 const Register kInterconversion{{"CalcPhInterconversion", "0;1.0e-3",
                                  "[H+];[OH-];pH;pOH from kind;number (kind 0 [H+], 1 [OH-], 2 pH, 3 pOH)",
-                                 RunInterconversion}};
+                                 RunInterconversion, PageUse::kAlways}};
 const Register kWeakAcid{{"CalcWeakAcid", "0.10;1.8e-5;",
                           "pH;Ka;percent of a weak acid from C;Ka;percent (leave Ka or percent empty)",
-                          RunWeakAcid}};
-const Register kWeakBase{{"CalcWeakBase", "0.15;1.8e-5", "pH of a weak base from C;Kb", RunWeakBase}};
+                          RunText<CalcWeakAcid>, PageUse::kAlways}};
+const Register kWeakBase{
+    {"CalcWeakBase", "0.15;1.8e-5", "pH of a weak base from C;Kb", RunText<CalcWeakBase>, PageUse::kAlways}};
 const Register kWeakAcidMixture{{"CalcWeakAcidMixture", "1.0e-4;1.0;1.0e-4;1.0e-6",
-                                 "pH of two weak acids from C1;C2;Ka1;Ka2", RunWeakAcidMixture}};
+                                 "pH of two weak acids from C1;C2;Ka1;Ka2", RunText<CalcWeakAcidMixture>,
+                                 PageUse::kAlways}};
 const Register kSaltBasic{{"CalcSaltBasic", "NaC`2`H`3`O`2`;0.10;1.8e-5",
                            "pH of a salt whose anion is a weak base, from salt;C;Ka of its acid",
-                           RunSaltBasic}};
+                           RunText<CalcSaltBasic>, PageUse::kAlways}};
 const Register kSaltAcidic{{"CalcSaltAcidic", "NH`4`Cl;0.10;1.8e-5",
                             "pH of a salt whose cation is a weak acid, from salt;C;Kb of its base",
-                            RunSaltAcidic}};
+                            RunText<CalcSaltAcidic>, PageUse::kAlways}};
 const Register kBuffer{{"CalcBuffer", "0;HC`2`H`3`O`2`;0.10;1.8e-5;NaC`2`H`3`O`2`;0.10",
                         "pH of a buffer from F;formula;C;K;salt;Csalt (F 0 acid/salt, 1 base/salt)",
-                        RunCalcBuffer}};
+                        RunCalcBuffer, PageUse::kAlways}};
 const Register kBufferAddition{{"CalcBufferAddition",
                                 "0;HC`2`H`3`O`2`;0.10;1.8e-5;NaC`2`H`3`O`2`;0.10|1.0L;NaOH;0.010",
                                 "pH of the buffer after adding volume+unit;formula;moles of a strong base "
                                 "(or acid); --page keeps both steps",
-                                RunBufferAddition}};
+                                RunBufferAddition, PageUse::kAlways}};
 const Register kTitrationSASB{{"CalcTitrationSASB", "HCl;25.0mL;0.100;NaOH;;0.100",
                                "the six fields;initial pH;equivalence pH;volume needed (mL) from "
                                "acid;volume;Ca;base;volume;Cb (one volume)",
-                               RunTitrationSASB}};
+                               RunTitrationSASB, PageUse::kAlways}};
 const Register kTitrationWASB{{"CalcTitrationWASB", "HC`2`H`3`O`2`;25.0mL;0.100;1.80e-5;NaOH;0.100",
                                "initial pH;equivalence pH;volume needed (mL) from acid;volume;Ca;Ka;base;Cb",
-                               RunTitrationWASB}};
+                               RunTitrationWASB, PageUse::kAlways}};
 const Register kTitrationWBSA{{"CalcTitrationWBSA", "HCl;0.100;NH`3`;25.0mL;0.100;1.8e-5",
                                "initial pH;equivalence pH;volume needed (mL) from acid;Ca;base;volume;Cb;Kb",
-                               RunTitrationWBSA}};
+                               RunTitrationWBSA, PageUse::kAlways}};
 const Register kTitrationCurve{{"TitrationCurve", "WASB|HC`2`H`3`O`2`;25.0mL;0.100;1.80e-5;NaOH;0.100",
                                 "the 200 points volume (mL);pH of the curve of SASB|, WASB| or WBSA|input",
-                                RunTitrationCurve}};
+                                RunTitrationCurve, PageUse::kAlways}};
 
 }  // namespace
 }  // namespace tavilor::cli

@@ -99,13 +99,14 @@ int RunAssignOxidationNumbers(Call& call) {
   return 0;
 }
 
-const Register kBalance{
-    {"BalanceEquation", "Fe + O`2` = Fe`2`O`3`", "the balanced equation in marked text", RunBalanceEquation}};
+const Register kBalance{{"BalanceEquation", "Fe + O`2` = Fe`2`O`3`", "the balanced equation in marked text",
+                         RunBalanceEquation, PageUse::kNone}};
 const Register kParse{{"ParseEquation", "Cu + 2Ag^+^ = Cu^2+^ + 2Ag",
-                       "each species with its element entries, charge and state", RunParseEquation}};
+                       "each species with its element entries, charge and state", RunParseEquation,
+                       PageUse::kNone}};
 const Register kOxidation{{"AssignOxidationNumbers", "Cr`2`O`7`;2-",
                            "the oxidation number of each element of formula;charge",
-                           RunAssignOxidationNumbers}};
+                           RunAssignOxidationNumbers, PageUse::kNone}};
 
 }  // namespace
 }  // namespace tavilor::cli

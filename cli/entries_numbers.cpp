@@ -2,6 +2,7 @@
 // step routines.
 
 #include <charconv>
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -50,7 +51,8 @@ int RunCheckNumberSyntax(Call& call) {
 int RunFormatSigFigs(Call& call) {
   double value = 0;
   int figures = 0;
-  if (ReadValueAndCount(call.input, 0, kSigFigsLimit, value, figures) != 0) return 1;
+  if (ReadValueAndCount(call.input, INT_MIN, kSigFigsLimit, value, figures) != 0) return 1;
+  if (CheckFigureCount(figures, value) != 0) return 1;
   call.output = FormatSigFigs(value, figures);
   return 0;
 }
@@ -90,7 +92,8 @@ int RunUnitStep(Call& call, StepRoutine routine, const char* title) {
     FieldFigures own;
     if (ReadNumberField(field, own) != 0) return 1;
     figures = own.sigFigs;
-  } else if (ReadCount(std::string_view(call.input).substr(semicolon + 1), 0, kSigFigsLimit, figures) != 0) {
+  } else if (ReadCount(std::string_view(call.input).substr(semicolon + 1), INT_MIN, kSigFigsLimit, figures) !=
+             0) {
     return 1;
   }
   UnitStep step;
@@ -136,41 +139,42 @@ int RunMassToKilograms(Call& call) {
 }
 
 const Register kCountSigFigs{
-    {"CountSigFigs", "250.", "the significant figures of a number", RunCountSigFigs}};
+    {"CountSigFigs", "250.", "the significant figures of a number", RunCountSigFigs, PageUse::kNone}};
 const Register kCheckNumberSyntax{{"CheckNumberSyntax", "1.5e-3",
                                    "the number text without blanks when its syntax is valid",
-                                   RunCheckNumberSyntax}};
+                                   RunCheckNumberSyntax, PageUse::kNone}};
 const Register kFormatSigFigs{{"FormatSigFigs", "99.96;3",
                                "value;figures: the value with that many significant figures",
-                               RunFormatSigFigs}};
+                               RunFormatSigFigs, PageUse::kNone}};
 const Register kToDisplayForm{{"ToDisplayForm", "100.",
                                "the display text (marked text, power of ten as superscript)",
-                               RunToDisplayForm}};
-const Register kExpandExponent{
-    {"ExpandExponent", "1.50e+003", "an exponent-notation number as plain decimals", RunExpandExponent}};
-const Register kFormatFixed{
-    {"FormatFixed", "298.15;1", "value;decimals: the value with that many decimals", RunFormatFixed}};
+                               RunToDisplayForm, PageUse::kNone}};
+const Register kExpandExponent{{"ExpandExponent", "1.50e+003",
+                                "an exponent-notation number as plain decimals", RunExpandExponent,
+                                PageUse::kNone}};
+const Register kFormatFixed{{"FormatFixed", "298.15;1", "value;decimals: the value with that many decimals",
+                             RunFormatFixed, PageUse::kNone}};
 const Register kSplitInputFields{{"SplitInputFields", "2.50;100mL;X",
                                   "the significant figures of each ';'-separated field, then the minimum",
-                                  RunSplitInputFields}};
+                                  RunSplitInputFields, PageUse::kNone}};
 const Register kPressureToAtm{{"PressureToAtm", "750mmHg;3",
                                "field[;figures]: the pressure in atm (display text); --page keeps the step",
-                               RunPressureToAtm}};
+                               RunPressureToAtm, PageUse::kOnRequest}};
 const Register kTemperatureToKelvin{
     {"TemperatureToKelvin", "25C", "field[;figures]: the temperature in K as printed; --page keeps the step",
-     RunTemperatureToKelvin}};
+     RunTemperatureToKelvin, PageUse::kOnRequest}};
 const Register kVolumeToLiters{{"VolumeToLiters", "100mL",
                                 "field[;figures]: the volume in L (display text); --page keeps the step",
-                                RunVolumeToLiters}};
+                                RunVolumeToLiters, PageUse::kOnRequest}};
 const Register kVolumeToMilliliters{
     {"VolumeToMilliliters", "2.5L", "field[;figures]: the volume in mL (display text); --page keeps the step",
-     RunVolumeToMilliliters}};
+     RunVolumeToMilliliters, PageUse::kOnRequest}};
 const Register kMassToGrams{{"MassToGrams", "2.5kg",
                              "field[;figures]: the mass in g (display text); --page keeps the step",
-                             RunMassToGrams}};
+                             RunMassToGrams, PageUse::kOnRequest}};
 const Register kMassToKilograms{{"MassToKilograms", "30g",
                                  "field[;figures]: the mass in kg (display text); --page keeps the step",
-                                 RunMassToKilograms}};
+                                 RunMassToKilograms, PageUse::kOnRequest}};
 
 }  // namespace
 }  // namespace tavilor::cli

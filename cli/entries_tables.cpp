@@ -42,11 +42,11 @@ int RunGetField(Call& call) {
   return 0;
 }
 
-const Register kMessage{
-    {"GetEngineMessage", "68", "the message of an engine status number", RunGetEngineMessage}};
+const Register kMessage{{"GetEngineMessage", "68", "the message of an engine status number",
+                         RunGetEngineMessage, PageUse::kNone}};
 const Register kField{{"GetField", "ELEMENTS;26;Element Name",
                        "a field of a built-in table: TABLE;row key (first column);column name or index",
-                       RunGetField}};
+                       RunGetField, PageUse::kNone}};
 
 }  // namespace
 }  // namespace tavilor::cli

@@ -1,7 +1,12 @@
 // tavilor-calc ENTRY INPUT [--page FILE]: runs one engine entry on INPUT and
 // prints its result text, or "status N: MESSAGE" on standard error.
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,16 +15,41 @@
 #include "engine/pages/engine_status.h"
 #include "engine/pages/temp_folder.h"
 
-namespace tavilor::cli {
+namespace {
 
-std::vector<Entry>& Registry() {
-  static std::vector<Entry> entries;
-  return entries;
+// SIGTERM, SIGINT and SIGHUP end the tool without leaving its private
+// temporary folder behind; the exit status says which signal it was.
+void EndOnSignal(int signal) {
+  tavilor::RemoveTempFolderNow();
+  _exit(128 + signal);
 }
 
-}  // namespace tavilor::cli
+void InstallSignalHandlers() {
+  struct sigaction action {};
+  action.sa_handler = EndOnSignal;
+  sigemptyset(&action.sa_mask);
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&action.sa_mask, s);
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction previous {};
+    // A signal that whoever started the tool ignores (nohup, a background
+    // job) stays ignored.
+    if (sigaction(s, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+    sigaction(s, &action, nullptr);
+  }
+  // A closed pipe is a failed write to report, not a silent end.
+  std::signal(SIGPIPE, SIG_IGN);
+}
 
-namespace {
+// Flushes standard output: 0, or 1 after saying on standard error that the
+// result could not be written (a full disk, a closed pipe).
+int FinishOutput() {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  const int error = errno;
+  std::fprintf(stderr, "tavilor-calc: cannot write to standard output: %s\n",
+               error != 0 ? std::strerror(error) : "write error");
+  return 1;
+}
 
 void PrintUsage(std::FILE* to) {
   std::fputs(
@@ -43,13 +73,14 @@ void PrintList() {
 
 int main(int argc, char** argv) {
   using namespace tavilor;
+  InstallSignalHandlers();
   if (argc == 2 && (std::strcmp(argv[1], "--list") == 0)) {
     PrintList();
-    return 0;
+    return FinishOutput();
   }
   if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     PrintUsage(stdout);
-    return 0;
+    return FinishOutput();
   }
   if (argc != 3 && !(argc == 5 && std::strcmp(argv[3], "--page") == 0)) {
     PrintUsage(stderr);
@@ -62,20 +93,28 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tavilor-calc: unknown entry '%s' (see tavilor-calc --list)\n", argv[1]);
     return 2;
   }
+  if (argc == 5 && it->page == cli::PageUse::kNone) {
+    std::fprintf(stderr, "tavilor-calc: %s writes no solution page, so --page does not apply\n", argv[1]);
+    return 2;
+  }
   cli::Call call;
   call.input = argv[2];
   call.marked = MarkupToKinds(call.input);
   if (argc == 5) {
     call.pagePath = argv[4];
     call.pageRequested = true;
-  } else {
+  } else if (it->page == cli::PageUse::kAlways) {
     call.pagePath = GetPagePath();
   }
   const int code = it->run(call);
   if (code != 0) {
     std::fprintf(stderr, "status %d: %s\n", GetEngineStatus(), GetEngineMessage());
+    if (!call.pageRequested && !TempFolderAttempts().empty() && GetTempFolder().empty()) {
+      std::fprintf(stderr, "tavilor-calc: no private temporary folder could be made under: %s\n",
+                   DescribeTempFolderAttempts().c_str());
+    }
     return 1;
   }
   std::printf("%s\n", call.output.c_str());
-  return 0;
+  return FinishOutput();
 }

@@ -101,13 +101,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(!displayed || whole, "only whole numbers have a display form");
   ExpandExponent(text, out);
   FormatValue(text, figures);
-  UnitStep step;
-  PressureToAtm(text, figures, step);
-  TemperatureToKelvin(text, figures, step);
-  VolumeToLiters(text, figures, step);
-  VolumeToMilliliters(text, figures, step);
-  MassToGrams(text, figures, step);
-  MassToKilograms(text, figures, step);
+  // A unit step either fails or gives a finite value; the count may be 0 or negative too.
+  const int stepFigures = data[0] % 7 == 0 ? -(data[0] % 3) : figures;
+  for (auto routine : {PressureToAtm, TemperatureToKelvin, VolumeToLiters, VolumeToMilliliters, MassToGrams,
+                       MassToKilograms}) {
+    UnitStep step;
+    if (routine(text, stepFigures, step) == 0) {
+      Check(std::isfinite(step.value), "a unit step gives a finite value");
+      Check(step.display.find("inf") == std::string::npos && step.display.find("nan") == std::string::npos,
+            "a unit step never shows inf or nan");
+    }
+  }
 
   if (whole) {
     Check(count != 9999, "a whole number has a figure count");

@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-tools-dev-tools
   libgl-dev libxkbcommon-dev
   xvfb xauth fonts-liberation xdg-utils locales
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

@@ -118,9 +118,11 @@ int ComputeMolecularWeight(std::string_view formulaAndAmount, std::span<const in
       case GivenAmount::kNone:
         break;
     }
-    // A huge or tiny amount can leave the range of doubles on the way.
+    // A huge amount can leave the range of doubles on the way (the shared
+    // out-of-range status), a tiny one can fall to zero.
+    if (CheckFinite({out.mass, out.moles, out.molecules}) != 0) return kWeightAmountValueCode;
     for (double v : {out.mass, out.moles, out.molecules}) {
-      if (!std::isfinite(v) || v == 0) return Fail(kStatusMoleculeCountOutOfRange, kWeightAmountValueCode);
+      if (v == 0) return Fail(kStatusMoleculeCountOutOfRange, kWeightAmountValueCode);
     }
     out.given = given;
     out.massText = DisplaySigFigs(out.mass, sigFigs);

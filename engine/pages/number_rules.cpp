@@ -18,6 +18,8 @@ namespace {
 // Digits a double carries reliably; the shortest round-trip text is cut here
 // so that arithmetic noise (0.30000000000000004) does not decide a rounding.
 constexpr int kDecimalDigits = 15;
+// The shortest text that reads back as any double has at most this many digits.
+constexpr int kRoundTripDigits = 17;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
@@ -236,8 +238,9 @@ struct Decimal {
   }
 };
 
-// The shortest decimal text that reads back as `value`, cut to 15 digits.
-Decimal ToDecimal(double value) {
+// The shortest decimal text that reads back as `value`, cut to `digits`
+// (15 by default; 17 keeps the whole round-trip text).
+Decimal ToDecimal(double value, int digits = kDecimalDigits) {
   Decimal d;
   if (value == 0 || !std::isfinite(value)) return d;
   d.negative = value < 0;
@@ -254,7 +257,7 @@ Decimal ToDecimal(double value) {
   }
   d.point = exponent + 1;
   d.TrimZeros();
-  d.Round(kDecimalDigits);
+  d.Round(digits);
   return d;
 }
 
@@ -524,7 +527,10 @@ std::string FormatSigFigs(double value, int n) {
     out.append(static_cast<std::size_t>(n - 1), '0');
     return out;
   }
-  Decimal d = ToDecimal(value);
+  // Up to 15 figures the noise beyond a double's reliable digits is cut
+  // first; more figures than that show the shortest text that reads back as
+  // the value, then zeros.
+  Decimal d = ToDecimal(value, n > kDecimalDigits ? kRoundTripDigits : kDecimalDigits);
   const int position = d.point;  // chosen before rounding
   if (position < 0 || position > n) {
     d.Round(n);
@@ -587,8 +593,21 @@ int ToDisplayForm(std::string_view text, std::string& out) {
   const int figures = CountSigFigs(text);
   const double magnitude = std::fabs(x);
   if (magnitude >= 0.01 && magnitude < 100) return ExpandExponent(text, out);
-  const auto [mantissa, power] = NormalizeExponent(x);
-  std::string display = FormatSigFigs(mantissa, figures);
+  auto [mantissa, power] = NormalizeExponent(x);
+  std::string display;
+  if (figures > kDecimalDigits) {
+    // Dividing by the power of ten would lose the digits beyond the 15th:
+    // the mantissa is the value's own round-trip digits instead.
+    Decimal d = ToDecimal(x, kRoundTripDigits);
+    d.Round(figures);
+    power = d.point - 1;
+    if (d.negative) display += '-';
+    display += d.DigitAt(0);
+    display += '.';
+    for (int i = 1; i < figures; ++i) display += d.DigitAt(i);
+  } else {
+    display = FormatSigFigs(mantissa, figures);
+  }
   if (power != 0) {
     display += "x10^";
     display += std::to_string(power);
@@ -696,6 +715,20 @@ std::string FormatDecimals(double value, int places) {
   return out;
 }
 
+int CheckFinite(double value) {
+  return std::isfinite(value) ? 0 : Fail(kStatusOutOfRange);
+}
+
+int CheckFinite(std::initializer_list<double> values) {
+  for (double value : values)
+    if (CheckFinite(value) != 0) return 1;
+  return 0;
+}
+
+int CheckFigureCount(int sigFigs, double value) {
+  return sigFigs >= 1 || value == 0 ? 0 : Fail(kStatusIllegalFormulaOrNumber);
+}
+
 std::string DisplaySigFigs(double value, int n) {
   const std::string text = FormatSigFigs(value, n);
   if (!std::isfinite(value)) return text;
@@ -741,7 +774,9 @@ std::string StepLine(const StepFormat& format, std::string_view field, const std
 
 using Converter = bool (*)(std::string_view compact, double& value, StepFormat& format);
 
-int ConvertUnit(std::string_view field, int sigFigs, double threshold, Converter convert, UnitStep& out) {
+// Every positive value is converted and shown, however small: a value left in
+// its own unit would enter a calculation as if it were in the standard one.
+int ConvertUnit(std::string_view field, int sigFigs, Converter convert, UnitStep& out) {
   out = UnitStep{};
   out.sigFigs = sigFigs;
   std::string compact;
@@ -749,10 +784,15 @@ int ConvertUnit(std::string_view field, int sigFigs, double threshold, Converter
   double value = 0;
   if (ReadUnitField(field, value, compact, absent) != 0) return 1;
   out.value = value;
-  if (absent || value < threshold) return 0;
+  if (absent || !(value > 0)) return 0;
+  if (CheckFigureCount(sigFigs, value) != 0) return 1;
   out.display = DisplaySigFigs(value, sigFigs);
   StepFormat format;
   if (convert(compact, value, format)) {
+    if (CheckFinite(value) != 0) {
+      out = UnitStep{};
+      return 1;
+    }
     out.value = value;
     out.display = DisplaySigFigs(value, sigFigs);
     out.converted = true;
@@ -770,7 +810,7 @@ bool UnitBefore(std::string_view compact, char unit, char notBefore) {
 
 int PressureToAtm(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
-      field, sigFigs, 1e-7,
+      field, sigFigs,
       [](std::string_view s, double& v, StepFormat& format) {
         if (EndsWithNoCase(s, "mmHg")) {
           v *= 0.0013157894736842105;
@@ -789,7 +829,7 @@ int PressureToAtm(std::string_view field, int sigFigs, UnitStep& out) {
 
 int VolumeToLiters(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
-      field, sigFigs, 1e-14,
+      field, sigFigs,
       [](std::string_view s, double& v, StepFormat& format) {
         if (!EndsWithNoCase(s, "mL")) return false;
         v *= 0.001;
@@ -801,7 +841,7 @@ int VolumeToLiters(std::string_view field, int sigFigs, UnitStep& out) {
 
 int VolumeToMilliliters(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
-      field, sigFigs, 1e-7,
+      field, sigFigs,
       [](std::string_view s, double& v, StepFormat& format) {
         if (!UnitBefore(s, 'l', 'm')) return false;
         v *= 1000;
@@ -813,7 +853,7 @@ int VolumeToMilliliters(std::string_view field, int sigFigs, UnitStep& out) {
 
 int MassToGrams(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
-      field, sigFigs, 1e-7,
+      field, sigFigs,
       [](std::string_view s, double& v, StepFormat& format) {
         if (!EndsWithNoCase(s, "kg")) return false;
         v *= 1000;
@@ -825,7 +865,7 @@ int MassToGrams(std::string_view field, int sigFigs, UnitStep& out) {
 
 int MassToKilograms(std::string_view field, int sigFigs, UnitStep& out) {
   return ConvertUnit(
-      field, sigFigs, 1e-7,
+      field, sigFigs,
       [](std::string_view s, double& v, StepFormat& format) {
         if (!UnitBefore(s, 'g', 'k')) return false;
         v *= 0.001;
@@ -846,6 +886,7 @@ int TemperatureToKelvin(std::string_view field, int sigFigs, UnitStep& out) {
   if (StartsWithUnknown(compact)) return 0;  // the unknown: nothing to convert
   double value = 0;
   if (ReadNumberPart(compact, value, nullptr) != 0) return 1;
+  if (CheckFigureCount(sigFigs, value) != 0) return 1;
   out.value = value;
   out.display = DisplaySigFigs(value, sigFigs);
   const bool celsius = Lower(compact.back()) == 'c';
@@ -853,6 +894,10 @@ int TemperatureToKelvin(std::string_view field, int sigFigs, UnitStep& out) {
   if (!celsius && !fahrenheit) return 0;
   const int decimals = std::clamp(figures.decimalPlace, 0, 2);
   const double kelvin = celsius ? value + 273.15 : (value - 32) * 0.5555555555555556 + 273.15;
+  if (CheckFinite(kelvin) != 0) {
+    out = UnitStep{};
+    return 1;
+  }
   out.value = kelvin;
   out.display = FormatFixed(kelvin, decimals);
   out.sigFigs = decimals + 3;

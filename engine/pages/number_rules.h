@@ -10,6 +10,7 @@
 // form (15 significant digits), so 298.15 to one decimal is 298.2.
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -97,7 +98,21 @@ std::string FormatDecimals(double value, int places);  // negative places round 
 // ToDisplayForm(FormatSigFigs(value, n)) for results.
 std::string DisplaySigFigs(double value, int n);
 
+// ---- Checking results ------------------------------------------------------
+// Every calculation checks what it computed before formatting it, so that a
+// value beyond the range of a double is a failure and never an "inf" or
+// "nan" on a page or in a result field.
+
+// 0 for a finite value (or values); 1 with status 64 for inf or nan.
+int CheckFinite(double value);
+int CheckFinite(std::initializer_list<double> values);
+// 0 when `sigFigs` can format `value`; 1 with status 21 for a count below 1
+// (zero itself has no significant figures, so it passes with any count).
+int CheckFigureCount(int sigFigs, double value);
+
 // ---- Unit step routines ----------------------------------------------------
+// Each fails with status 64 when the converted value leaves the range of a
+// double, and with status 21 for a count below 1 when there is a value to format.
 
 struct UnitStep {
   double value = 0;      // converted (or read) value

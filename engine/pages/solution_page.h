@@ -5,6 +5,7 @@
 // How a calculation entry is built (each module follows this):
 //   struct XResult { ... };            the numbers, rows and display texts, no page
 //   int ComputeX(input, XResult&);     0, or the entry's failure code with the status set
+//                                      (computed values pass CheckFinite before formatting)
 //   std::string FormatXResult(const XResult&);          the entry's specified result text
 //   void WriteXPage(const XResult&, std::string& page);  the step-by-step page, appended
 //   int CalcX(input, XResult&, pagePath);   compute, then the page file: what a form calls

@@ -52,6 +52,19 @@ expect_out MassToKilograms '30.0g' 0.0300
 expect_out MassToGrams 'X' ''
 expect_status MassToGrams '1,5kg' 'status 40: Illegal character in number input.'
 
+# A value past the range of a double is a failure, never "inf"; a count
+# below one cannot format a value; past 15 figures the round-trip digits show.
+expect_status MassToGrams '1.8e305kg;3' 'status 64: Input value out of range.'
+expect_status VolumeToMilliliters '1e306L' 'status 64: Input value out of range.'
+expect_status MassToGrams '2.5kg;0' 'status 21: Illegal formula or number input'
+expect_status PressureToAtm '750mmHg;-2' 'status 21: Illegal formula or number input'
+expect_status FormatSigFigs '5;0' 'status 21: Illegal formula or number input'
+expect_out FormatSigFigs '0;0' 0
+expect_out TemperatureToKelvin '0C' 273
+expect_out FormatSigFigs '1.2345678901234567;17' 1.2345678901234567
+expect_out FormatSigFigs '1.2345678901234567;20' 1.2345678901234567000
+expect_out ToDisplayForm '123456.78901234567' '1.2345678901234567x10^5^'
+
 # Statuses.
 expect_out GetEngineMessage '68' \
   'The strengths of two acids in your solution are not very different, the current algorithm is not applicable!'

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "engine/pages/engine_status.h"
@@ -322,12 +323,20 @@ TEST(SplitHelpers, TwoFieldsAndX10) {
 
 // ---- Formatting --------------------------------------------------------------------
 
+// A value formatted with a number of figures, and the text expected.
+struct SigFigsCase {
+  double value;
+  int figures;
+  const char* text;
+};
+
+void ExpectSigFigs(std::span<const SigFigsCase> cases) {
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatSigFigs(c.value, c.figures), c.text) << c.value << " " << c.figures;
+}
+
 TEST(FormatSigFigs, GeneralFormWithPointAndThreeDigitExponents) {
-  struct Case {
-    double value;
-    int figures;
-    const char* text;
-  } cases[] = {
+  const SigFigsCase cases[] = {
       {5, 1, "5."},
       {5, 2, "5.0"},
       {100, 3, "100."},
@@ -352,8 +361,7 @@ TEST(FormatSigFigs, GeneralFormWithPointAndThreeDigitExponents) {
       {1e-300, 2, "1.0e-300"},
       {0.1, 20, "0.10000000000000000000"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(FormatSigFigs(c.value, c.figures), c.text) << c.value << " " << c.figures;
+  ExpectSigFigs(cases);
 }
 
 TEST(FormatSigFigs, SmallValuesAreNotZero) {
@@ -365,16 +373,31 @@ TEST(FormatSigFigs, SmallValuesAreNotZero) {
 
 // Half-way cases follow the decimal text, not the binary double below it.
 TEST(FormatSigFigs, HalfWayRoundsAwayFromZeroOnTheDecimalForm) {
-  struct Case {
-    double value;
-    int figures;
-    const char* text;
-  } cases[] = {
+  const SigFigsCase cases[] = {
       {2.675, 3, "2.68"},                        // the double is 2.67499999...
       {1.005, 3, "1.01"},   {0.125, 2, "0.13"},  // exact in binary: half-even would give 0.12
       {-0.125, 2, "-0.13"}, {298.15, 4, "298.2"}, {0.1 + 0.2, 2, "0.30"}, {1.0 / 3.0, 3, "0.333"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatSigFigs(c.value, c.figures), c.text) << c.value;
+  ExpectSigFigs(cases);
+}
+
+// Past the 15 digits a double carries reliably, the figures are the shortest
+// text that reads back as the value, then zeros.
+TEST(FormatSigFigs, MoreThanFifteenFiguresShowTheRoundTripDigits) {
+  const SigFigsCase cases[] = {
+      {1.2345678901234567, 17, "1.2345678901234567"},
+      {1.2345678901234567, 20, "1.2345678901234567000"},
+      {1.2345678901234567, 16, "1.234567890123457"},
+      {1.2345678901234567, 15, "1.23456789012346"},  // at 15 the noise is still cut
+      {0.1 + 0.2, 17, "0.30000000000000004"},
+      {0.1 + 0.2, 15, "0.300000000000000"},
+      {123456.78901234567, 17, "123456.78901234567"},
+      {1e23, 17, "1.0000000000000000e+023"},
+      {-2.0 / 3.0, 18, "-0.666666666666666600"},  // the shortest text has 16 digits
+  };
+  ExpectSigFigs(cases);
+  EXPECT_EQ(DisplaySigFigs(123456.78901234567, 17), "1.2345678901234567x10^5^");
+  EXPECT_EQ(DisplaySigFigs(-0.0012345678901234567, 18), "-1.23456789012345670x10^-3^");
 }
 
 TEST(FormatSigFigs, NonFiniteAndHugeCounts) {
@@ -577,6 +600,11 @@ TEST(UnitSteps, ConvertTheRecognisedUnit) {
       {"g to kg", MassToKilograms, "30.0g", 3, "0.0300", true, 0.03},
       {"kg stays", MassToKilograms, "1.50 kg", 3, "1.50", false, 1.5},
       {"small is given", VolumeToLiters, "1e-10mL", 2, "1.0x10^-13^", true, 1e-13},
+      // However small, a positive value is converted: left in its own unit it
+      // would enter a calculation as if it were atm, L or g.
+      {"tiny pressure", PressureToAtm, "1.0e-8mmHg", 2, "1.3x10^-11^", true, 1.0e-8 / 760},
+      {"tiny volume", VolumeToLiters, "1e-15mL", 1, "1.x10^-18^", true, 1e-18},
+      {"tiny mass", MassToGrams, "1e-8kg", 1, "1.x10^-5^", true, 1e-5},
   };
   for (const auto& c : cases) {
     UnitStep step;
@@ -601,7 +629,7 @@ TEST(UnitSteps, StepLinesEchoTheFieldAndShowTheResultInRed) {
 }
 
 TEST(UnitSteps, NothingGivenNothingConverted) {
-  for (const char* field : {"X", "", "0kg", "1e-8kg", "-5kg"}) {
+  for (const char* field : {"X", "", "0kg", "-5kg"}) {
     UnitStep step;
     ASSERT_EQ(MassToGrams(field, 3, step), 0) << field;
     EXPECT_TRUE(step.display.empty()) << field;
@@ -612,6 +640,53 @@ TEST(UnitSteps, NothingGivenNothingConverted) {
   EXPECT_EQ(GetEngineStatus(), kStatusIllegalNumber);
   EXPECT_EQ(PressureToAtm("kPa", 2, step), 1);
   EXPECT_EQ(GetEngineStatus(), kStatusIllegalNumber);
+}
+
+// A conversion that leaves the range of a double, or a count that cannot
+// format the value, fails instead of printing "inf" or "0".
+TEST(UnitSteps, OverflowAndFigureCountsFail) {
+  struct Case {
+    const char* name;
+    StepRoutine routine;
+    const char* field;
+    int figures;
+    int status;  // kStatusNone: succeeds
+  } cases[] = {
+      {"kg to g past the largest double", MassToGrams, "1.8e305kg", 3, kStatusOutOfRange},
+      {"L to mL past the largest double", VolumeToMilliliters, "1e306L", 3, kStatusOutOfRange},
+      {"the largest kg that converts", MassToGrams, "1.7e305kg", 3, kStatusNone},
+      {"no figures", MassToGrams, "2.5kg", 0, kStatusIllegalFormulaOrNumber},
+      {"negative figures", PressureToAtm, "750mmHg", -3, kStatusIllegalFormulaOrNumber},
+      {"no figures, nothing converted", VolumeToLiters, "2.5L", 0, kStatusIllegalFormulaOrNumber},
+      {"no figures for kelvin", TemperatureToKelvin, "300K", 0, kStatusIllegalFormulaOrNumber},
+      {"no figures for Celsius", TemperatureToKelvin, "25C", 0, kStatusIllegalFormulaOrNumber},
+      {"zero has no figures to show", MassToGrams, "0kg", 0, kStatusNone},
+      {"zero degrees Celsius", TemperatureToKelvin, "0C", 0, kStatusNone},
+      {"the unknown", MassToGrams, "X", 0, kStatusNone},
+  };
+  for (const auto& c : cases) {
+    SetEngineStatus(kStatusNone);
+    UnitStep step;
+    EXPECT_EQ(c.routine(c.field, c.figures, step), c.status == kStatusNone ? 0 : 1) << c.name;
+    EXPECT_EQ(GetEngineStatus(), c.status) << c.name;
+    EXPECT_TRUE(std::isfinite(step.value)) << c.name;
+    EXPECT_EQ(step.display.find("inf"), std::string::npos) << c.name;
+  }
+}
+
+TEST(CheckResults, NonFiniteValuesAndCountsBelowOne) {
+  EXPECT_EQ(CheckFinite(1e308), 0);
+  EXPECT_EQ(CheckFinite({1.0, -1e-320, 0.0}), 0);
+  for (double bad : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+    SetEngineStatus(kStatusNone);
+    EXPECT_EQ(CheckFinite({1.0, bad}), 1) << bad;
+    EXPECT_EQ(GetEngineStatus(), kStatusOutOfRange);
+  }
+  EXPECT_EQ(CheckFigureCount(1, 5), 0);
+  EXPECT_EQ(CheckFigureCount(0, 0), 0);
+  SetEngineStatus(kStatusNone);
+  EXPECT_EQ(CheckFigureCount(0, 5), 1);
+  EXPECT_EQ(GetEngineStatus(), kStatusIllegalFormulaOrNumber);
 }
 
 TEST(TemperatureToKelvin, PrintsKelvinWithTheFieldsDecimals) {

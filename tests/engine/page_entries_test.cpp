@@ -12,6 +12,10 @@
 #include "engine/acidbase/ph_interconversion.h"
 #include "engine/acidbase/titration.h"
 #include "engine/acidbase/weak_acid_base.h"
+#include "engine/equations/balancer.h"
+#include "engine/gases/gas_laws.h"
+#include "engine/gases/gas_stoichiometry.h"
+#include "engine/gases/kinetic_theory.h"
 #include "engine/notation/empirical_formula.h"
 #include "engine/notation/marked_text.h"
 #include "engine/notation/molecular_weight.h"
@@ -31,23 +35,40 @@ int EmpiricalFormula(const std::string& page, std::string& result) {
   return CalcEmpiricalFormula("C 40.00%;H 6.71%;O 53.29%;180.16", result, page);
 }
 
+int GasStoichiometry(const std::string& page, std::string& result) {
+  MarkedText balanced;
+  EquationWork work;
+  if (const int code = BalanceEquation(MarkupToKinds("N`2`(g) + 3H`2`(g) = 2NH`3`(g)"), balanced, work))
+    return code;
+  return CalcGasStoichiometry("1.00atm;273K;5.00L;12.0L;;", balanced.text, balanced.kinds, result, page,
+                              work);
+}
+
+// An entry with the text signature, on one fixed input.
+template <int (*Entry)(std::string_view, std::string&, const std::string&), const char* Input>
+int TextEntry(const std::string& page, std::string& result) {
+  return Entry(Input, result, page);
+}
+constexpr char kBoyleInput[] = "760mmHg;5.00L;X;2.00L";
+constexpr char kCharlesInput[] = "2.0L;25C;X;50C";
+constexpr char kGayLussacInput[] = "1.00atm;300K;X;350K";
+constexpr char kAvogadroInput[] = "2.00L;0.100;X;0.250";
+constexpr char kCombinedInput[] = "1.00atm;2.50L;25C;2.00atm;X;100C";
+constexpr char kIdealInput[] = "1.00atm;X;273K;1.00";
+constexpr char kDensityInput[] = "1.00atm;X;273K;CO`2`";
+constexpr char kMassInput[] = "X;2.50L;25.0C;5.00g;32.0;";
+constexpr char kRealInput[] = "X;0.500L;300K;1.00;CO`2`";
+constexpr char kKineticInput[] = "25C";
+constexpr char kVelocityInput[] = "32.0;300K;";
+constexpr char kEffusionInput[] = "H`2`;O`2`";
+constexpr char kWeakAcidInput[] = "0.10;1.8e-5;";
+constexpr char kWeakBaseInput[] = "0.15;1.8e-5";
+constexpr char kMixtureInput[] = "1.0e-4;1.0;1.0e-4;1.0e-6";
+constexpr char kSaltBasicInput[] = "NaC`2`H`3`O`2`;0.10;1.8e-5";
+constexpr char kSaltAcidicInput[] = "NH`4`Cl;0.10;1.8e-5";
+
 int PhInterconversion(const std::string& page, std::string& result) {
   return CalcPhInterconversion(kHydronium, "1.0e-3", result, page);
-}
-int WeakAcid(const std::string& page, std::string& result) {
-  return CalcWeakAcid("0.10;1.8e-5;", result, page);
-}
-int WeakBase(const std::string& page, std::string& result) {
-  return CalcWeakBase("0.15;1.8e-5", result, page);
-}
-int WeakAcidMixture(const std::string& page, std::string& result) {
-  return CalcWeakAcidMixture("1.0e-4;1.0;1.0e-4;1.0e-6", result, page);
-}
-int SaltBasic(const std::string& page, std::string& result) {
-  return CalcSaltBasic("NaC`2`H`3`O`2`;0.10;1.8e-5", result, page);
-}
-int SaltAcidic(const std::string& page, std::string& result) {
-  return CalcSaltAcidic("NH`4`Cl;0.10;1.8e-5", result, page);
 }
 int Buffer(const std::string& page, std::string& result) {
   BufferState state;
@@ -80,12 +101,25 @@ struct PageEntry {
 constexpr PageEntry kPageEntries[] = {
     {"CalcMolecularWeight", MolecularWeight},
     {"CalcEmpiricalFormula", EmpiricalFormula},
+    {"CalcBoyle", TextEntry<CalcBoyle, kBoyleInput>},
+    {"CalcCharles", TextEntry<CalcCharles, kCharlesInput>},
+    {"CalcGayLussac", TextEntry<CalcGayLussac, kGayLussacInput>},
+    {"CalcAvogadro", TextEntry<CalcAvogadro, kAvogadroInput>},
+    {"CalcCombinedGas", TextEntry<CalcCombinedGas, kCombinedInput>},
+    {"CalcIdealGas", TextEntry<CalcIdealGas, kIdealInput>},
+    {"CalcIdealGasDensity", TextEntry<CalcIdealGasDensity, kDensityInput>},
+    {"CalcIdealGasMass", TextEntry<CalcIdealGasMass, kMassInput>},
+    {"CalcRealGas", TextEntry<CalcRealGas, kRealInput>},
+    {"CalcKineticEnergy", TextEntry<CalcKineticEnergy, kKineticInput>},
+    {"CalcRmsVelocity", TextEntry<CalcRmsVelocity, kVelocityInput>},
+    {"CalcEffusion", TextEntry<CalcEffusion, kEffusionInput>},
+    {"CalcGasStoichiometry", GasStoichiometry},
     {"CalcPhInterconversion", PhInterconversion},
-    {"CalcWeakAcid", WeakAcid},
-    {"CalcWeakBase", WeakBase},
-    {"CalcWeakAcidMixture", WeakAcidMixture},
-    {"CalcSaltBasic", SaltBasic},
-    {"CalcSaltAcidic", SaltAcidic},
+    {"CalcWeakAcid", TextEntry<CalcWeakAcid, kWeakAcidInput>},
+    {"CalcWeakBase", TextEntry<CalcWeakBase, kWeakBaseInput>},
+    {"CalcWeakAcidMixture", TextEntry<CalcWeakAcidMixture, kMixtureInput>},
+    {"CalcSaltBasic", TextEntry<CalcSaltBasic, kSaltBasicInput>},
+    {"CalcSaltAcidic", TextEntry<CalcSaltAcidic, kSaltAcidicInput>},
     {"CalcBuffer", Buffer},
     {"CalcBufferAddition", BufferAddition},
     {"CalcTitrationSASB", TitrationSASB},

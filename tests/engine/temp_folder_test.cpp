@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/pages/engine_status.h"
 #include "engine/pages/solution_page.h"
@@ -100,6 +101,85 @@ TEST(TempFolderDeathTest, FolderIsRemovedWhenTheProcessEnds) {
   ASSERT_FALSE(childFolder.empty());
   EXPECT_NE(childFolder, GetTempFolder());
   EXPECT_FALSE(fs::exists(childFolder));
+}
+
+// A base folder that cannot hold the private folder (an XDG_RUNTIME_DIR
+// left over after su, a missing TMPDIR) passes the turn to the next one.
+TEST(TempFolder, FirstBaseWhereAFolderCanBeMade) {
+  const std::string scratch = testing::TempDir() + "tavilor-bases-" + std::to_string(getpid());
+  fs::create_directories(scratch);
+  struct Case {
+    std::vector<std::string> bases;
+    std::string madeUnder;  // empty: none works
+    std::vector<bool> failed;
+    const char* why;
+  } cases[] = {
+      {{"/proc", scratch}, scratch, {true, false}, "no folder can be made in /proc, even by root"},
+      {{scratch + "/missing", "/proc", scratch}, scratch, {true, true, false}, "a missing base is skipped"},
+      {{"relative/dir", scratch}, scratch, {true, false}, "a relative base is not used"},
+      {{scratch, "/proc"}, scratch, {false}, "the first usable base wins; the rest are not tried"},
+      {{"/proc", scratch + "/missing"}, "", {true, true}, "none works"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    std::vector<TempFolderAttempt> attempts;
+    const std::string folder = MakePrivateFolder(c.bases, attempts);
+    ASSERT_EQ(attempts.size(), c.failed.size());
+    for (std::size_t i = 0; i < attempts.size(); ++i) {
+      EXPECT_EQ(attempts[i].base, c.bases[i]);
+      EXPECT_EQ(!attempts[i].error.empty(), c.failed[i]) << attempts[i].error;
+    }
+    if (c.madeUnder.empty()) {
+      EXPECT_TRUE(folder.empty()) << folder;
+      continue;
+    }
+    ASSERT_EQ(fs::path(folder).parent_path(), fs::path(c.madeUnder));
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    fs::remove(folder);
+  }
+  fs::remove_all(scratch);
+}
+
+TEST(TempFolder, BasesFromTheEnvironmentThenTmp) {
+  EXPECT_EQ(TempFolderBases().back(), "/tmp");
+}
+
+// In a fresh process: GetTempFolder skips an unusable XDG_RUNTIME_DIR, notes
+// what it tried, and a page can be written.
+TEST(TempFolderDeathTest, UnusableRuntimeFolderFallsBackToTmpdir) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const std::string scratch = testing::TempDir() + "tavilor-tmpdir-" + std::to_string(getpid());
+        fs::create_directories(scratch);
+        setenv("XDG_RUNTIME_DIR", "/proc", 1);
+        setenv("TMPDIR", (scratch + "/").c_str(), 1);
+        const std::string folder = GetTempFolder();
+        const bool ok = folder.rfind(scratch + "/tavilor-", 0) == 0 && TempFolderAttempts().size() == 2 &&
+                        !TempFolderAttempts()[0].error.empty() && TempFolderAttempts()[1].error.empty() &&
+                        DescribeTempFolderAttempts().starts_with("/proc (") &&
+                        WritePageFile(GetPagePath(), "<html></html>") == 0;
+        std::exit(ok ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// What a signal handler calls: the folder, its files and an empty sub-folder
+// go at once, using system calls only.
+TEST(TempFolderDeathTest, RemovedNowWithItsFiles) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const std::string folder = GetTempFolder();
+        for (int i = 0; i < 300; ++i) std::ofstream(GetPagePath()) << "<html></html>";
+        std::ofstream(MakeTempFileName("png")) << "picture";
+        fs::create_directory(folder + "sub");
+        RemoveTempFolderNow();
+        const bool gone = !fs::exists(folder);
+        RemoveTempFolderNow();  // a second call finds nothing to do
+        std::_Exit(gone ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(SolutionPage, FrameAndUnwritablePath) {

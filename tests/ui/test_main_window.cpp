@@ -1,12 +1,15 @@
 // The main window as a user meets it: modes, navigation and its enabled
 // rules, captions, the Content bar, module menus, kept pages, guide links,
 // and help on every module.
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -19,9 +22,11 @@
 #include "app/help_window.h"
 #include "app/main_view.h"
 #include "app/main_window.h"
+#include "engine/pages/temp_folder.h"
 #include "test_files.h"
 #include "ui/framework/data_folders.h"
 #include "ui/framework/module_page.h"
+#include "ui/framework/settings.h"
 #include "ui/framework/tabbed_module.h"
 #include "ui/widgets/html_view.h"
 #include "ui/widgets/link_check.h"
@@ -32,6 +37,25 @@ using namespace tavilor::ui;
 using namespace tavilor::app;
 
 namespace {
+
+// Catches what would go to the desktop's programs for web and mail links.
+class DesktopUrls : public QObject {
+  Q_OBJECT
+
+ public:
+  DesktopUrls() {
+    for (const char* scheme : {"http", "https", "mailto"})
+      QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+  }
+  ~DesktopUrls() override {
+    for (const char* scheme : {"http", "https", "mailto"})
+      QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+  }
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
 
 QStringList MenuTitles(QMenuBar* bar) {
   QStringList titles;
@@ -51,6 +75,13 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    // Settings the window writes go to a scratch folder, never the user's.
+    QVERIFY(m_settingsDir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+  }
+
   void init() {
     m_frame = new MainWindow;
     m_frame->show();
@@ -211,7 +242,8 @@ class MainWindowTest : public QObject {
   }
 
   void goBackInAPageView() {
-    QTemporaryDir dir;
+    // Solution pages live in the private temporary folder, whose pages links may open.
+    const QDir dir(QString::fromStdString(tavilor::GetTempFolder()));
     const QString a = dir.filePath(QStringLiteral("a.htm"));
     const QString b = dir.filePath(QStringLiteral("b.htm"));
     WriteFile(a, "<p>Page A <a href=\"b.htm\">to B</a></p>");
@@ -226,6 +258,70 @@ class MainWindowTest : public QObject {
     // A missing page shows nothing new.
     QVERIFY(!view.showPage(dir.filePath(QStringLiteral("missing.htm"))));
     QCOMPARE(view.shownPath(), QFileInfo(a).absoluteFilePath());
+  }
+
+  // A page link to a file outside the program's folders, or with a scheme
+  // other than web and mail, stays on the page and says why in the status
+  // bar; web and mail links go to the desktop's programs.
+  void linksLeadOnlyToOwnPagesOrTheDesktop() {
+    QTemporaryDir outside;
+    const QString secret = outside.filePath(QStringLiteral("secret.htm"));
+    WriteFile(secret, "<p>Not a page of ours</p>");
+    const QString page =
+        QDir(QString::fromStdString(tavilor::GetTempFolder())).filePath(QStringLiteral("links.htm"));
+    WriteFile(page, "<p>Links</p>");
+    QVERIFY(m_view->selectModuleByName(QStringLiteral("Mole Weight")));
+    HtmlView* view = m_view->currentPage()->activePageView();
+    QVERIFY(view);
+    QVERIFY(view->showPage(page));
+    DesktopUrls desktop;
+    for (const QUrl& refused : {QUrl::fromLocalFile(secret), QUrl(QStringLiteral("ftp://example.org/x.htm")),
+                                QUrl(QStringLiteral("javascript:alert(1)"))}) {
+      m_frame->statusBar()->clearMessage();
+      view->followLink(refused);
+      QCOMPARE(view->shownPath(), QFileInfo(page).absoluteFilePath());
+      QVERIFY2(
+          m_frame->statusBar()->currentMessage().contains(refused.isLocalFile() ? secret : refused.scheme()),
+          qPrintable(m_frame->statusBar()->currentMessage()));
+    }
+    QVERIFY(desktop.opened.isEmpty());
+    // Back from a refused link is back from the page before it, as if it had not been clicked.
+    QCOMPARE(view->linkState().current, page);
+    for (const QUrl& web :
+         {QUrl(QStringLiteral("https://example.org/")), QUrl(QStringLiteral("mailto:a@b.org"))})
+      view->followLink(web);
+    QCOMPARE(desktop.opened, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/")),
+                                          QUrl(QStringLiteral("mailto:a@b.org"))}));
+    QCOMPARE(view->shownPath(), QFileInfo(page).absoluteFilePath());
+  }
+
+  // The window's placement and the Content bar are kept from one run to the next.
+  void windowSettingsAreKept() {
+    m_frame->showNormal();
+    m_frame->resize(700, 520);
+    if (!m_frame->contentShown()) m_frame->toggleContent();
+    QVERIFY(m_frame->contentShown());
+    m_frame->saveWindowSettings();
+    QVERIFY(ReadSettingNumber(QStringLiteral("Window"), QStringLiteral("Content Width"), 0) > 0);
+    QVERIFY(!ReadSettingString(QStringLiteral("Window"), QStringLiteral("Placement")).isEmpty());
+
+    MainWindow next;
+    QVERIFY(!next.contentShown());
+    next.restoreWindowSettings();
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    QCOMPARE(next.size(), QSize(700, 520));
+    QVERIFY(next.contentShown());
+
+    // Unreadable values leave the default placement alone.
+    WriteSettingString(QStringLiteral("Window"), QStringLiteral("Placement"),
+                       QStringLiteral("not a placement"));
+    WriteSettingNumber(QStringLiteral("Window"), QStringLiteral("Content Width"), 0);
+    MainWindow fresh;
+    const QSize defaultSize = fresh.size();
+    fresh.restoreWindowSettings();
+    QCOMPARE(fresh.size(), defaultSize);
+    QVERIFY(!fresh.contentShown());
   }
 
   // F1 on every module and every tab opens a help topic that exists.
@@ -315,6 +411,7 @@ class MainWindowTest : public QObject {
   }
 
  private:
+  QTemporaryDir m_settingsDir;
   MainWindow* m_frame = nullptr;
   MainView* m_view = nullptr;
 };

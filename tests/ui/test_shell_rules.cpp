@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/module_catalogue.h"
+#include "test_files.h"
 #include "ui/framework/data_folders.h"
 #include "ui/framework/settings.h"
 #include "ui/widgets/link_check.h"
@@ -94,6 +95,70 @@ class ShellRulesTest : public QObject {
     const LinkDecision back = CheckLink(state, QStringLiteral("http://chap_1/GOBACK"));
     QCOMPARE(back.action, kGoBack);
     QCOMPARE(back.backTarget, QStringLiteral("/pages/a.htm"));
+  }
+
+  // Ordinary links lead only to the program's own pages, or to the desktop
+  // for web and mail addresses; anything else is refused.
+  void routeLink() {
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString pages = root.filePath(QStringLiteral("pages"));
+    const QString other = root.filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(pages + QStringLiteral("/guide")) && QDir().mkpath(other));
+    WriteFile(pages + QStringLiteral("/guide/a.htm"), "<p>A</p>");
+    WriteFile(other + QStringLiteral("/secret.txt"), "secret");
+    QVERIFY(QFile::link(other, pages + QStringLiteral("/escape")));
+    const QStringList folders{pages + u'/', QString()};
+    const auto file = [](const QString& path) { return QUrl::fromLocalFile(path); };
+    struct Case {
+      QUrl url;
+      LinkRoute route;
+      const char* why;
+    } cases[] = {
+        {file(pages + QStringLiteral("/guide/a.htm")), LinkRoute::kShowInView, "a page of ours"},
+        {file(pages + QStringLiteral("/guide/a.htm#part")), LinkRoute::kShowInView, "with a fragment"},
+        {file(pages + QStringLiteral("/guide/missing.htm")), LinkRoute::kShowInView,
+         "missing, shows nothing"},
+        {file(other + QStringLiteral("/secret.txt")), LinkRoute::kRefuse, "a file elsewhere"},
+        {file(pages + QStringLiteral("/../other/secret.txt")), LinkRoute::kRefuse, "out by .."},
+        {file(pages + QStringLiteral("/escape/secret.txt")), LinkRoute::kRefuse, "out by a symbolic link"},
+        {file(pages + QStringLiteral("-sibling/a.htm")), LinkRoute::kRefuse,
+         "a folder that only starts alike"},
+        {QUrl(QStringLiteral("file:///etc/passwd")), LinkRoute::kRefuse, "a system file"},
+        {QUrl(QStringLiteral("file://server/share/a.htm")), LinkRoute::kRefuse, "a file on another host"},
+        {QUrl(QStringLiteral("https://example.org/a")), LinkRoute::kOpenOnDesktop, "web"},
+        {QUrl(QStringLiteral("HTTP://example.org/a")), LinkRoute::kOpenOnDesktop, "web, scheme in capitals"},
+        {QUrl(QStringLiteral("mailto:teacher@example.org")), LinkRoute::kOpenOnDesktop, "mail"},
+        {QUrl(QStringLiteral("ftp://example.org/a")), LinkRoute::kRefuse, "another scheme"},
+        {QUrl(QStringLiteral("javascript:alert(1)")), LinkRoute::kRefuse, "script"},
+        {QUrl(QStringLiteral("smb://server/share")), LinkRoute::kRefuse, "a network share"},
+        {QUrl(QStringLiteral("b.htm")), LinkRoute::kRefuse, "relative, with nothing to resolve it against"},
+    };
+    for (const Case& c : cases) QVERIFY2(RouteLink(c.url, folders) == c.route, c.why);
+    QVERIFY(RefusedLinkMessage(file(other + QStringLiteral("/secret.txt"))).contains(other));
+  }
+
+  // A missing or empty data folder and a missing temporary folder are each
+  // one message naming the folders.
+  void startupProblems() {
+    QTemporaryDir root;
+    const QString empty = root.filePath(QStringLiteral("empty"));
+    const QString data = root.filePath(QStringLiteral("data"));
+    const QString missing = root.filePath(QStringLiteral("missing"));
+    QVERIFY(QDir().mkpath(empty) && QDir().mkpath(data + QStringLiteral("/Guide")));
+    WriteFile(data + QStringLiteral("/Guide/MOLE_WEIGHT.HTM"), "<p>guide</p>");
+    QCOMPARE(StartupProblems(data, true, {}), QStringList());
+    for (const QString& folder : {empty, missing}) {
+      const QStringList problems = StartupProblems(folder, true, {});
+      QCOMPARE(problems.size(), 1);
+      QVERIFY2(problems[0].contains(folder) && problems[0].contains(QStringLiteral("Data Root")),
+               qPrintable(problems[0]));
+    }
+    const QStringList problems =
+        StartupProblems(data, false, QStringLiteral("/proc (Permission denied), /tmp"));
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems[0].contains(QStringLiteral("/proc (Permission denied), /tmp")),
+             qPrintable(problems[0]));
   }
 
   void mendEntities_data() {

@@ -2,9 +2,44 @@
 
 #include <string>
 
+#include <QApplication>
+#include <QEvent>
+#include <QPalette>
+
 #include "ui/widgets/formula_edit.h"
 
 namespace tavilor::ui {
+namespace {
+
+// Red on the window colour of the field's surroundings. Set only when it
+// differs, since setting it is itself a palette change.
+void PaintAnswerColours(QWidget* field) {
+  const QWidget* around = field->parentWidget();
+  const QPalette source = around ? around->palette() : QApplication::palette(field);
+  const QColor base = source.color(QPalette::Window);
+  const QColor text = AnswerColour(source);
+  QPalette palette = field->palette();
+  if (palette.color(QPalette::Base) == base && palette.color(QPalette::Text) == text) return;
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::Text, text);
+  field->setPalette(palette);
+}
+
+class AnswerColours : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::PaletteChange || type == QEvent::ApplicationPaletteChange ||
+        type == QEvent::ParentChange)
+      PaintAnswerColours(static_cast<QWidget*>(watched));
+    return false;
+  }
+};
+
+}  // namespace
 
 FormulaEdit* MakeFormulaInput(QWidget* parent) {
   auto* edit = new FormulaEdit(parent);
@@ -19,6 +54,17 @@ FormulaEdit* MakeResultField(QWidget* parent) {
   field->setDotAsBullet(false);
   field->setReadOnly(true);
   field->setFocusPolicy(Qt::ClickFocus);  // selectable for copy, skipped by Tab
+  return field;
+}
+
+QColor AnswerColour(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() < 128 ? QColor(255, 110, 110) : QColor(Qt::red);
+}
+
+FormulaEdit* MakeAnswerField(QWidget* parent) {
+  FormulaEdit* field = MakeResultField(parent);
+  PaintAnswerColours(field);
+  field->installEventFilter(new AnswerColours(field));
   return field;
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+class QColor;
+class QPalette;
 class QWidget;
 
 namespace tavilor::ui {
@@ -16,6 +18,12 @@ FormulaEdit* MakeFormulaInput(QWidget* parent);
 // A read-only result field that shows marked text (exponents raised):
 // 12-pixel text, no bullet.
 FormulaEdit* MakeResultField(QWidget* parent);
+
+// A result field for an answer: as MakeResultField, in red on the window
+// colour, kept readable when the desktop switches to a dark palette.
+FormulaEdit* MakeAnswerField(QWidget* parent);
+// The answers' red for a palette: lighter where the window is dark.
+QColor AnswerColour(const QPalette& palette);
 
 // Shows a result in marked text, or clears the field for an empty text.
 void ShowResult(FormulaEdit* field, const std::string& marked);

@@ -78,6 +78,12 @@ QString ResolveDataPath(const QString& path) {
   return path;
 }
 
+bool HoldsGuidePages(const QString& folder) {
+  const QString guide = ResolveDataPath(WithSlash(folder) + QStringLiteral("guide"));
+  // Without QDir::CaseSensitive the filters match "PAGE.HTM" as well.
+  return !QDir(guide).entryList({QStringLiteral("*.htm"), QStringLiteral("*.html")}, QDir::Files).isEmpty();
+}
+
 QString GuidePagePath(const QString& guideName) {
   return ResolveDataPath(GetDataFolder() + QStringLiteral("guide/") + guideName + QStringLiteral(".htm"));
 }
@@ -96,6 +102,15 @@ QString MoleculeListPath() {
 
 QString ModuleIconPath(const QString& iconName) {
   return ResolveDataPath(GetInstallDataFolder() + QStringLiteral("icons/") + iconName +
+                         QStringLiteral(".svg"));
+}
+
+QString SpecialMoleculesPath() {
+  return ResolveDataPath(GetDataFolder() + QStringLiteral("Elements/lewis/SpecialMolecules.txt"));
+}
+
+QString BondingPicturePath(const QString& folder, const QString& stem) {
+  return ResolveDataPath(GetInstallDataFolder() + QStringLiteral("pictures/bonding/") + folder + u'/' + stem +
                          QStringLiteral(".svg"));
 }
 

@@ -26,10 +26,18 @@ QString ChooseDataFolder(const QString& dataRoot, const QString& installedShare,
 // matched without regard to case within its folder; else `path` unchanged.
 QString ResolveDataPath(const QString& path);
 
+// Whether `folder` has a guide folder with at least one page in it.
+bool HoldsGuidePages(const QString& folder);
+
 QString GuidePagePath(const QString& guideName);  // data folder + guide/<name>.htm
 QString FrontPagePath();                          // data folder + guide/front/default.htm
 QString HelpFolder();                             // install data folder + help/
 QString MoleculeListPath();                       // install data folder + molecule/molecules.txt
 QString ModuleIconPath(const QString& iconName);  // install data folder + icons/<name>.svg
+// Data folder + Elements/lewis/SpecialMolecules.txt.
+QString SpecialMoleculesPath();
+// A picture of the bonding views: install data folder +
+// pictures/bonding/<folder>/<stem>.svg (folders "lewis", "mo", "vsepr").
+QString BondingPicturePath(const QString& folder, const QString& stem);
 
 }  // namespace tavilor::ui

@@ -1,6 +1,7 @@
 #include "ui/widgets/html_view.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,11 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QTextDocument>
 
+#include "engine/pages/temp_folder.h"
+#include "ui/framework/data_folders.h"
 #include "ui/framework/product.h"
 #include "ui/widgets/page_text.h"
 
@@ -84,12 +88,18 @@ void HtmlView::followLink(const QUrl& link) {
     return;
   }
   const QString target = url.toString();
+  if (!IsChapterLink(target) && RouteLink(url, pageFolders()) == LinkRoute::kRefuse) {
+    // Said where the user looks for it: the window's status bar.
+    QStatusTipEvent tip(RefusedLinkMessage(url));
+    QCoreApplication::sendEvent(this, &tip);
+    return;
+  }
   const LinkDecision decision = CheckLink(m_links, target);
   switch (decision.action) {
     case ui::kFollowLink:
       if (url.isLocalFile()) {
         loadFile(url.toLocalFile(), url.fragment());
-      } else if (!url.scheme().isEmpty()) {
+      } else {
         QDesktopServices::openUrl(url);  // web and mail links belong to the desktop's programs
       }
       break;
@@ -108,6 +118,10 @@ void HtmlView::followLink(const QUrl& link) {
   }
 }
 
+QStringList HtmlView::pageFolders() const {
+  return {GetDataFolder(), GetInstallDataFolder(), QFile::decodeName(tavilor::GetTempFolder().c_str())};
+}
+
 QVariant HtmlView::loadResource(int type, const QUrl& name) {
   const QUrl url = m_base.isValid() ? m_base.resolved(name) : name;
   if (url.isLocalFile()) {
@@ -122,23 +136,24 @@ QVariant HtmlView::loadResource(int type, const QUrl& name) {
   return {};  // never fetch from the network
 }
 
-QString HtmlView::printTitle() const {
-  const QString title = documentTitle();
-  return title.isEmpty() ? QString::fromLatin1(kProductName) : title;
+QString HtmlView::printTitle(const QString& title) const {
+  if (!title.isEmpty()) return title;
+  const QString own = documentTitle();
+  return own.isEmpty() ? QString::fromLatin1(kProductName) : own;
 }
 
-void HtmlView::printGuide() {
+void HtmlView::printGuide(const QString& title) {
   if (m_shownPath.isEmpty() && document()->isEmpty()) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(printTitle());
+  printer.setDocName(printTitle(title));
   QPrintDialog dialog(&printer, this);
   if (dialog.exec() == QDialog::Accepted) document()->print(&printer);
 }
 
-void HtmlView::printPreview() {
+void HtmlView::printPreview(const QString& title) {
   if (m_shownPath.isEmpty() && document()->isEmpty()) return;
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(printTitle());
+  printer.setDocName(printTitle(title));
   QPrintPreviewDialog preview(&printer, this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* p) { document()->print(p); });
@@ -187,8 +202,8 @@ void HtmlView::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction(tr("Zoom &Out"), this, [this] { zoomOut(1); });
   menu.addSeparator();
   const bool hasPage = !m_shownPath.isEmpty();
-  menu.addAction(tr("Print &Guide..."), this, &HtmlView::printGuide)->setEnabled(hasPage);
-  menu.addAction(tr("Print Pre&view..."), this, &HtmlView::printPreview)->setEnabled(hasPage);
+  menu.addAction(tr("Print &Guide..."), this, [this] { printGuide(); })->setEnabled(hasPage);
+  menu.addAction(tr("Print Pre&view..."), this, [this] { printPreview(); })->setEnabled(hasPage);
   menu.addAction(tr("Save &As..."), this, &HtmlView::saveAs)->setEnabled(hasPage);
   menu.exec(event->globalPos());
 }

@@ -25,12 +25,19 @@ class HtmlView : public QTextBrowser {
   QString shownPath() const { return m_shownPath; }
   const LinkState& linkState() const { return m_links; }
 
-  // Handles a link as a click on it would.
+  // Handles a link as a click on it would. Only the program's own pages open
+  // here and only web and mail addresses go to the desktop; any other link is
+  // refused with a status-bar message.
   void followLink(const QUrl& url);
 
+  // The folders whose pages links may open: by default the data folder, the
+  // installed data folder (help) and the private temporary folder.
+  QStringList pageFolders() const;
+
   // Browser commands on the shown page; each does nothing without a page.
-  void printGuide();
-  void printPreview();
+  // The print title is the page's own title unless `title` is given.
+  void printGuide(const QString& title = {});
+  void printPreview(const QString& title = {});
   void saveAs();
   // Writes the page shown to `target` so that it stands alone: the page's own
   // bytes with its linked stylesheets written in. False when no page is shown
@@ -48,7 +55,7 @@ class HtmlView : public QTextBrowser {
 
  private:
   bool loadFile(const QString& path, const QString& fragment = {});
-  QString printTitle() const;
+  QString printTitle(const QString& title) const;
 
   LinkState m_links;
   QString m_shownPath;

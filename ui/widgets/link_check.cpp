@@ -1,5 +1,9 @@
 #include "ui/widgets/link_check.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 namespace tavilor::ui {
 
 namespace {
@@ -23,7 +27,45 @@ QString DecodeChapterText(const QString& text) {
   return out;
 }
 
+// The canonical form of a path that may not exist yet.
+QString CanonicalPath(const QString& path) {
+  const QFileInfo info(path);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool IsInside(const QString& path, const QString& folder) {
+  if (folder.isEmpty()) return false;
+  QString root = CanonicalPath(folder);
+  if (!root.endsWith(u'/')) root += u'/';
+  return path.startsWith(root);
+}
+
 }  // namespace
+
+bool IsChapterLink(const QString& url) {
+  return url.contains(kChapterPrefix, Qt::CaseInsensitive);
+}
+
+LinkRoute RouteLink(const QUrl& url, const QStringList& pageFolders) {
+  const QString scheme = url.scheme().toLower();
+  if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+      scheme == QLatin1String("mailto"))
+    return url.isValid() ? LinkRoute::kOpenOnDesktop : LinkRoute::kRefuse;
+  if (!url.isLocalFile() || !url.host().isEmpty()) return LinkRoute::kRefuse;
+  const QString path = CanonicalPath(url.toLocalFile());
+  for (const QString& folder : pageFolders) {
+    if (IsInside(path, folder)) return LinkRoute::kShowInView;
+  }
+  return LinkRoute::kRefuse;
+}
+
+QString RefusedLinkMessage(const QUrl& url) {
+  const QString shown = url.isLocalFile() ? url.toLocalFile() : url.toDisplayString();
+  return QCoreApplication::translate("tavilor::ui::HtmlView",
+                                     "Link not followed: %1 is not one of Tavilor's pages.")
+      .arg(shown);
+}
 
 LinkDecision CheckLink(LinkState& state, const QString& url) {
   LinkDecision decision;

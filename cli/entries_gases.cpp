@@ -1,0 +1,66 @@
+// Entries for the gas laws, kinetic theory, effusion and gas stoichiometry.
+// Their input is marked text as typed: formulas and the gas name keep their
+// markers, as the forms send them.
+
+#include <string>
+
+#include "cli/cli_registry.h"
+#include "engine/equations/balancer.h"
+#include "engine/gases/gas_laws.h"
+#include "engine/gases/gas_stoichiometry.h"
+#include "engine/gases/kinetic_theory.h"
+#include "engine/pages/engine_status.h"
+
+namespace tavilor::cli {
+namespace {
+
+// "equation|input": the equation is balanced as Balance does, then the amounts are calculated.
+int RunCalcGasStoichiometry(Call& call) {
+  const std::size_t bar = call.input.find('|');
+  if (bar == std::string::npos) return Fail(kStatusEmptyInput);
+  MarkedText balanced;
+  EquationWork work;
+  if (const int code = BalanceEquation(MarkupToKinds(call.input.substr(0, bar)), balanced, work)) return code;
+  return CalcGasStoichiometry(std::string_view(call.input).substr(bar + 1), balanced.text, balanced.kinds,
+                              call.output, call.pagePath, work);
+}
+
+const Register kBoyle{{"CalcBoyle", "760mmHg;5.00L;X;2.00L",
+                       "P1;V1;P2;V2 with the unknown's slot filled (the unknown typed as X)",
+                       RunText<CalcBoyle>, PageUse::kAlways}};
+const Register kCharles{{"CalcCharles", "2.0L;25C;X;50C", "V1;T1;V2;T2 with the unknown's slot filled",
+                         RunText<CalcCharles>, PageUse::kAlways}};
+const Register kGayLussac{{"CalcGayLussac", "1.00atm;300K;X;350K",
+                           "P1;T1;P2;T2 with the unknown's slot filled", RunText<CalcGayLussac>,
+                           PageUse::kAlways}};
+const Register kAvogadro{{"CalcAvogadro", "2.00L;0.100;X;0.250", "V1;n1;V2;n2 with the unknown's slot filled",
+                          RunText<CalcAvogadro>, PageUse::kAlways}};
+const Register kCombined{{"CalcCombinedGas", "1.00atm;2.50L;25C;2.00atm;X;100C",
+                          "P1;V1;T1;P2;V2;T2 with the unknown's slot filled", RunText<CalcCombinedGas>,
+                          PageUse::kAlways}};
+const Register kIdeal{{"CalcIdealGas", "1.00atm;X;273K;1.00", "P;V;T;n with the unknown's slot filled",
+                       RunText<CalcIdealGas>, PageUse::kAlways}};
+const Register kIdealDensity{{"CalcIdealGasDensity", "1.00atm;X;273K;CO`2`",
+                              "P;d;T;M with the unknown's slot filled (M a number or a formula)",
+                              RunText<CalcIdealGasDensity>, PageUse::kAlways}};
+const Register kIdealMass{{"CalcIdealGasMass", "X;2.50L;25.0C;5.00g;32.0;",
+                           "P;V;T;m;M with the unknown's slot filled (input M;formula, one of them given)",
+                           RunText<CalcIdealGasMass>, PageUse::kAlways}};
+const Register kReal{{"CalcRealGas", "X;0.500L;300K;1.00;CO`2`",
+                      "P;V by the van der Waals equation (input P;V;T;n;gas, P or V unknown)",
+                      RunText<CalcRealGas>, PageUse::kAlways}};
+const Register kKineticEnergy{{"CalcKineticEnergy", "25C", "average kinetic energy followed by KJ/mol",
+                               RunText<CalcKineticEnergy>, PageUse::kAlways}};
+const Register kRmsVelocity{{"CalcRmsVelocity", "32.0;300K;",
+                             "root-mean-square velocity in m/s (molecule a formula or a molar mass)",
+                             RunText<CalcRmsVelocity>, PageUse::kAlways}};
+const Register kEffusion{{"CalcEffusion", "H`2`;O`2`", "rate of effusion of gas 1 over gas 2",
+                          RunText<CalcEffusion>, PageUse::kAlways}};
+const Register kGasStoichiometry{
+    {"CalcGasStoichiometry", "N`2`(g) + 3H`2`(g) = 2NH`3`(g)|1.00atm;273K;5.00L;12.0L;;",
+     "per species mass,moles,volume; (equation|P;T; then per species a mass g, moles m, volume L or mL, or "
+     "nothing)",
+     RunCalcGasStoichiometry, PageUse::kAlways}};
+
+}  // namespace
+}  // namespace tavilor::cli
