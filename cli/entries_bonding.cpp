@@ -47,7 +47,7 @@ const Register kLewisStructure{
     {"LewisStructure", "SO`2`",
      "the complete Lewis description: atoms|bonds|lone pairs|centre|resonance...|geometry|polarity|"
      "hybrid|MO|species (an optional ;a,b first swaps the atoms of grid cells a and b)",
-     RunLewisStructure}};
+     RunLewisStructure, PageUse::kNone}};
 
 }  // namespace
 }  // namespace tavilor::cli
