@@ -11,13 +11,17 @@
 namespace tavilor::cli {
 
 struct Call {
-  std::string input;  // the INPUT argument as typed (marked text)
-  MarkedText marked;  // the same as text and kinds, as the formula edit gives it
+  std::string input;  // the INPUT argument as typed
+  MarkedText marked;  // the same as text and kinds, as the formula edit gives it (see ReadInput)
   // --page FILE; else, for an entry that always writes its page, a page in
   // the private temporary folder; else empty.
   std::string pagePath;
   bool pageRequested = false;
   std::string output;  // the result text printed on success
+
+  // The input as marked text once its formula and equation fields are read,
+  // for entries that take marked text ("CO2" typed reaches them as "CO`2`").
+  std::string Markup() const { return KindsToMarkup(marked); }
 };
 
 // Whether an entry writes a solution page. `--page` is a usage error for an
@@ -34,15 +38,19 @@ struct Entry {
   const char* example;      // one-line input example for --list
   const char* description;  // what the entry prints
   int (*run)(Call& call);   // 0, or an engine code with the engine status recorded
-  PageUse page;             // no default: every entry says whether it writes a page
+  PageUse page;  // no default: every entry says whether it writes a page
+  // Which fields of INPUT hold a formula or an equation that may be typed
+  // plainly ("H2O;36g"): one letter per field, as ReadInput reads them.
+  const char* fields = "";
 };
 
 std::vector<Entry>& Registry();
 
-// The run of an entry with the text signature (input, result, page path).
+// The run of an entry with the text signature (input as marked text, result,
+// page path).
 template <int (*Entry)(std::string_view, std::string&, const std::string&)>
 int RunText(Call& call) {
-  return Entry(call.input, call.output, call.pagePath);
+  return Entry(call.Markup(), call.output, call.pagePath);
 }
 
 struct Register {

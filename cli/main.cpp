@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cli/cli_registry.h"
+#include "cli/input_fields.h"
 #include "engine/pages/engine_status.h"
 #include "engine/pages/temp_folder.h"
 
@@ -55,7 +56,8 @@ void PrintUsage(std::FILE* to) {
   std::fputs(
       "usage: tavilor-calc ENTRY INPUT [--page FILE]\n"
       "       tavilor-calc --list\n"
-      "INPUT is the entry's input text; formulas are marked text (`2` subscript, ^2+^ superscript).\n",
+      "INPUT is the entry's input text; formulas are typed as H2O, SO4^2-, Na+, or marked\n"
+      "(`2` subscript, ^2+^ superscript).\n",
       to);
 }
 
@@ -99,7 +101,7 @@ int main(int argc, char** argv) {
   }
   cli::Call call;
   call.input = argv[2];
-  call.marked = MarkupToKinds(call.input);
+  call.marked = cli::ReadInput(call.input, it->fields);
   if (argc == 5) {
     call.pagePath = argv[4];
     call.pageRequested = true;

@@ -1,6 +1,9 @@
 // Feeds arbitrary equations to the reader, either as marked text or as raw
-// text-and-kinds pairs, and the species it accepts to the oxidation numbers.
+// text-and-kinds pairs, and the species it accepts to the oxidation numbers;
+// and arbitrary formulas to the reader and the formula parser, which must
+// read them alike.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +12,7 @@
 
 #include "engine/equations/equation_reader.h"
 #include "engine/equations/oxidation_numbers.h"
+#include "engine/notation/formula_parser.h"
 #include "engine/notation/marked_text.h"
 #include "engine/pages/engine_status.h"
 
@@ -27,6 +31,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   SetEngineStatus(0);
+  if ((data[0] & 8) != 0) {
+    // The input as a formula: what the formula parser reads, the reader reads alike.
+    ParsedFormula parsed;
+    const bool plain = std::all_of(input.begin(), input.end(), [](char c) {
+      return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '(' ||
+             c == ')' || c == '[' || c == ']' || c == '.';
+    });
+    // A formula that ends in "(S)" is read as a solid.
+    if (plain && !input.ends_with("(S)") && input.size() <= kMaxSpeciesText &&
+        ParseFormula(input, parsed) == 0) {
+      EquationWork f;
+      if (ReadEquation(MarkupToKinds(SubscriptDigits(input) + " = H"), f) != 0) std::abort();
+      if (f.entryCount[0] != static_cast<int>(parsed.elements.size())) std::abort();
+      for (int e = 0; e < f.entryCount[0]; ++e) {
+        const FormulaElement& p = parsed.elements[static_cast<std::size_t>(e)];
+        if (f.Symbol(0, e) != p.Symbol() || f.atomCount[0][e] != p.atoms) std::abort();
+      }
+    }
+  }
   EquationWork w;
   const int code = ReadEquation(text, w, (data[0] & 2) == 0);
   if (code != 0) {

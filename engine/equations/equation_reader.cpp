@@ -4,6 +4,7 @@
 
 #include "engine/notation/ascii.h"
 #include "engine/notation/element_table.h"
+#include "engine/notation/formula_parser.h"
 #include "engine/pages/engine_status.h"
 
 namespace tavilor {
@@ -46,12 +47,15 @@ void RemoveBlanks(MarkedText& text) {
 }
 
 // State written after a species: "(g)", "(l)", "(s)" or "(aq", any case.
-// Returns the position of its "(" or npos, and the state.
+// Returns the position of its "(" or npos, and the state. "(S)" inside a
+// formula is a group of sulfur ("Fe((S)2)"): with a capital S it is the
+// state only where it ends the species.
 std::size_t FindState(std::string_view s, int& state) {
   for (std::size_t p = 0; p + 2 < s.size(); ++p) {
     if (s[p] != '(') continue;
     const char a = ToLower(s[p + 1]);
     const char b = ToLower(s[p + 2]);
+    if (s[p + 1] == 'S' && b == ')' && p + 3 < s.size()) continue;
     if (b == ')') {
       if (a == 'g') state = kStateGas;
       if (a == 'l') state = kStateLiquid;
@@ -66,130 +70,31 @@ std::size_t FindState(std::string_view s, int& state) {
   return std::string_view::npos;
 }
 
-struct Group {
-  bool open = false;
-  int first = 0;  // first entry of the group
-  int last = -1;  // last entry once closed
-  bool closed = false;
-};
-
-// Reads the element entries of one species text into species `s`.
-// Returns the status, not yet recorded (kStatusNone when the entries are read).
+// Reads the element entries of one species text into species `s`, the way
+// the formula parser reads a formula. Returns the status, not yet recorded
+// (kStatusNone when the entries are read).
 EngineStatus ReadEntries(std::string_view text, int s, EquationWork& work) {
-  auto& symbols = work.symbol[s];
-  auto& counts = work.atomCount[s];
-  int k = 0;
-  Group paren;
-  Group bracket;
-  const std::size_t n = text.size();
-  std::size_t i = 0;
-  while (i < n) {
-    const char c = text[i];
-    const char before = i > 0 ? text[i - 1] : 0;
-    if (c == '(' || c == '[') {
-      Group& g = c == '(' ? paren : bracket;
-      if (g.open) return kStatusInputError;
-      g = Group{true, k, -1, false};
-      ++i;
-    } else if (c == ')' || c == ']') {
-      Group& g = c == ')' ? paren : bracket;
-      // A closing character without its opening one, or around no element, has no meaning.
-      if (!g.open || before == c || k == g.first) return kStatusInputError;
-      g.open = false;
-      g.closed = true;
-      g.last = k - 1;
-      ++i;
-    } else if (IsUpper(c)) {
-      if (k == kMaxEntries) return kStatusInputTooLong;
-      symbols[k] = {c, ' ', 0};
-      counts[k] = 1;
-      ++k;
-      ++i;
-    } else if (IsLower(c)) {
-      // Only the letters of a symbol (a third one replaces the second).
-      if (k == 0 || !IsLetter(before)) return kStatusInputError;
-      symbols[k - 1][1] = c;
-      ++i;
-    } else if (IsDigit(c)) {
-      long long value = 0;
-      std::size_t j = i;
-      while (j < n && IsDigit(text[j])) {
-        value = value * 10 + (text[j] - '0');
-        if (value > kMaxEntryAtoms) return kStatusInputTooLong;
-        ++j;
-      }
-      if (k == 0 || before == '(' || before == '[') return kStatusInputError;
-      int from = k - 1;
-      int to = k - 1;
-      if (before == ')') {
-        from = paren.first;
-        to = paren.last;
-      } else if (before == ']') {
-        from = bracket.first;
-        to = bracket.last;
-      }
-      for (int e = from; e <= to; ++e) {
-        const long long count = (before == ')' || before == ']') ? counts[e] * value : value;
-        if (count > kMaxEntryAtoms) return kStatusInputTooLong;
-        counts[e] = count;
-      }
-      i = j;
-    } else if (c == '.') {
-      // Water of hydration: ".5H2O", ".5(H2O)", "." alone is one water.
-      std::size_t j = i + 1;
-      long long w = 0;
-      int digits = 0;
-      while (j < n && digits < 2 && IsDigit(text[j])) {
-        w = w * 10 + (text[j] - '0');
-        ++j;
-        ++digits;
-      }
-      if (digits == 0) w = 1;
-      if (j < n && text[j] == '(') ++j;
-      if (k + 2 > kMaxEntries) return kStatusInputTooLong;
-      symbols[k] = {'H', ' ', 0};
-      counts[k] = 2 * w;
-      symbols[k + 1] = {'O', ' ', 0};
-      counts[k + 1] = w;
-      k += 2;
-      j = std::min(n, j + 3);  // the water formula itself is not read
-      if (j < n && text[j] == ')') ++j;
-      i = j;
-    } else {
+  static_assert(kMaxEntries == kMaxFormulaElements, "a species holds what a formula holds");
+  FormulaCounts counts;
+  switch (ReadFormulaCounts(text, counts, kEquationFormulaLeniency)) {
+    case FormulaFault::kNone:
+      break;
+    case FormulaFault::kTooLong:
+    case FormulaFault::kTooManyElements:
+    case FormulaFault::kCountTooLarge:
+      return kStatusInputTooLong;
+    case FormulaFault::kNotAFormula:
+    case FormulaFault::kCharacter:
+    case FormulaFault::kLowerCase:
       return kStatusInputError;
-    }
   }
-  if (paren.open || bracket.open) return kStatusInputError;
-  if (k == 0) return kStatusInputError;
-
-  // Merge repeated symbols into their first entry, keeping first-appearance order.
-  int kept = 0;
-  for (int e = 0; e < k; ++e) {
-    int first = 0;
-    while (first < kept && symbols[first] != symbols[e]) ++first;
-    if (first < kept) {
-      counts[first] += counts[e];
-      if (counts[first] > kMaxEntryAtoms) return kStatusInputTooLong;
-      continue;
-    }
-    symbols[kept] = symbols[e];
-    counts[kept] = counts[e];
-    ++kept;
+  if (counts.size == 0) return kStatusInputError;  // every count was 0
+  // The entries after these stay as ParseSpecies reset them.
+  for (std::size_t k = 0; k < static_cast<std::size_t>(counts.size); ++k) {
+    work.symbol[s][k] = {counts.entries[k].symbol[0], counts.entries[k].symbol[1], 0};
+    work.atomCount[s][k] = counts.entries[k].count;
   }
-  // Entries whose count is 0 (H0, or a group times 0) do not exist.
-  int out = 0;
-  for (int e = 0; e < kept; ++e) {
-    if (counts[e] <= 0) continue;
-    symbols[out] = symbols[e];
-    counts[out] = counts[e];
-    ++out;
-  }
-  for (int e = out; e < kMaxEntries; ++e) {
-    symbols[e] = {' ', ' ', 0};
-    counts[e] = 0;
-  }
-  if (out == 0) return kStatusInputError;
-  work.entryCount[s] = out;
+  work.entryCount[s] = counts.size;
   return kStatusNone;
 }
 
@@ -262,12 +167,19 @@ int ParseSpecies(MarkedText& text, EquationWork& work) {
   work.speciesCount = 0;
   work.reactantCount = 0;
   work.rowCount = 0;
+  // One copy of a blank row per species rather than a store per entry: the
+  // reset is most of what reading a short equation costs.
+  static constexpr auto kBlankSymbols = [] {
+    std::array<ElementSymbol, kMaxEntries> row{};
+    for (auto& sym : row) sym = {' ', ' ', 0};
+    return row;
+  }();
   for (int s = 0; s < kMaxSpecies; ++s) {
     work.state[s] = kStateNone;
     work.entryCount[s] = 0;
     work.coefficient[s] = 0;
     work.speciesText[s].clear();
-    for (auto& sym : work.symbol[s]) sym = {' ', ' ', 0};
+    work.symbol[s] = kBlankSymbols;
     work.atomCount[s].fill(0);
   }
 
@@ -278,8 +190,11 @@ int ParseSpecies(MarkedText& text, EquationWork& work) {
     const char c = t[i];
     if (!IsAllowed(c)) return FailWithStatusCode(kStatusInputError);
     if (IsDigit(c) && BaseKind(text.kinds[i]) == KIND_NORMAL) {
-      // Normal-size digits are hydrate counts only (CuSO4.5H2O, CuSO4.10H2O).
-      const bool afterDot = i > 0 && (t[i - 1] == '.' || t[i - 1] == '*');
+      // Normal-size digits are the count after a hydrate dot (CuSO4.5H2O,
+      // CuSO4.10H2O, CuCl2.2NH3); one before "(" or "H" is admitted as well.
+      std::size_t run = i;
+      while (run > 0 && IsDigit(t[run - 1])) --run;
+      const bool afterDot = run > 0 && (t[run - 1] == '.' || t[run - 1] == '*');
       const bool beforeWater = i + 1 < n && (t[i + 1] == '(' || t[i + 1] == 'H');
       if (!afterDot && !beforeWater) return FailWithStatusCode(kStatusInputError);
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/notation/formula_parser.h"
 #include "engine/notation/marked_text.h"
 
 namespace tavilor {
@@ -21,6 +22,12 @@ inline constexpr int kMaxSideEntries = 64;  // element entries of one side in Ch
 inline constexpr std::size_t kMaxEquationText = 255;
 inline constexpr long long kMaxEntryAtoms = 1000000000;  // one entry's count after group multipliers
 
+// Species texts are read as the formula parser reads formulas, with the
+// reader's two old allowances: a count of 0 removes its entry ("H2O0H2" is
+// H4), and a third letter of a symbol replaces the second ("Uuq" is Uq, which
+// the element check then refuses).
+inline constexpr FormulaLeniency kEquationFormulaLeniency{.zeroCounts = true, .thirdLetter = true};
+
 enum SpeciesState : int {
   kStateNone = 0,
   kStateGas = 1,
@@ -31,6 +38,11 @@ enum SpeciesState : int {
 
 // Two characters and a terminating zero; the second is a blank for one-letter symbols.
 using ElementSymbol = std::array<char, 3>;
+// Compared character by character: the array's own == calls memcmp, which
+// costs more than the comparison where symbols are looked up in loops.
+constexpr bool SameSymbol(const ElementSymbol& a, const ElementSymbol& b) {
+  return a[0] == b[0] && a[1] == b[1];
+}
 
 // The equation work record. The caller owns it; every engine call fills it
 // again from the equation text. Species 0..reactantCount-1 are reactants, the
@@ -41,7 +53,7 @@ struct EquationWork {
   int reactantCount = 0;
   int rowCount = 0;  // rows of the element matrix, set by the balancer
   int ionic = 0;     // 1 when the text held a superscript (a charge or an electron)
-  std::array<int, kMaxSpecies> coefficient{};
+  std::array<long long, kMaxSpecies> coefficient{};
   std::array<int, kMaxSpecies> entryCount{};
   std::array<std::array<ElementSymbol, kMaxEntries>, kMaxSpecies> symbol{};
   std::array<std::array<long long, kMaxEntries>, kMaxSpecies> atomCount{};

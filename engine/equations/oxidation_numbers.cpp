@@ -168,10 +168,11 @@ class Assigner {
     item.assigned = true;
   }
 
-  // Hydrogen bound only to metals is a hydride (LiAlH4, NaH, CaH2).
+  // Hydrogen bound only to elements less electronegative than itself is a
+  // hydride: the metals, boron and silicon (LiAlH4, NaH, CaH2, NaBH4, SiH4).
   long long HydrogenValue() const {
     for (const Item& item : items_) {
-      if (item.z != 1 && !IsMetal(item.z)) return 1;
+      if (item.z != 1 && !IsMetal(item.z) && item.z != 5 && item.z != 14) return 1;
     }
     return -1;
   }

@@ -18,9 +18,9 @@ namespace tavilor {
 enum class GasAmount { kNone, kMass, kMoles, kVolume };
 
 struct GasSpecies {
-  std::string formula;  // the record's species text
-  int coefficient = 0;
-  bool gas = false;  // in the gas state, or given by its volume in this calculation
+  std::string formula;        // the record's species text
+  long long coefficient = 0;  // the balancer's, which may pass 32 bits
+  bool gas = false;           // in the gas state, or given by its volume in this calculation
   GasAmount given = GasAmount::kNone;
   double givenAmount = 0;  // g, mol or L as given
   int sigFigs = 0;         // of the given amount and the molar mass

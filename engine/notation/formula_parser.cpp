@@ -14,20 +14,17 @@ bool IsHydrateDot(char c) {
   return c == '.' || c == '*';
 }
 
-// Wizard step texts add a highlight bit to the kind; it does not change what
-// the character is.
-struct Occurrence {
-  char first;
-  char second;
-  long long count;
-};
+// A formula failure at character `at`.
+int FailAtChar(EngineStatus status, std::size_t at, int code = 1) {
+  return FailAt(status, {-1, static_cast<int>(at)}, code);
+}
 
-// Multiplies the occurrences [from, to) by `factor`; false when a count would
+// Multiplies the counts [from, to) by `factor`; false when a count would
 // pass kMaxAtomCount (it could otherwise overflow an int further on).
-bool Multiply(std::array<Occurrence, kMaxFormulaElements>& occ, int from, int to, long long factor) {
+bool Multiply(FormulaCounts& occ, int from, int to, long long factor) {
   for (int k = from; k < to; ++k) {
-    auto& o = occ[static_cast<std::size_t>(k)];
-    if (o.count > kMaxAtomCount / factor) return false;
+    auto& o = occ.entries[static_cast<std::size_t>(k)];
+    if (factor != 0 && o.count > kMaxAtomCount / factor) return false;
     o.count *= factor;
   }
   return true;
@@ -43,6 +40,23 @@ std::string FormulaTextFromKinds(std::string_view text, std::span<const int> kin
     out.push_back(text[i]);
   }
   return out;
+}
+
+std::size_t PositionInTyped(std::string_view text, std::span<const int> kinds, std::size_t at) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (BaseKindAt(kinds, i) == KIND_SUPERSCRIPT) continue;
+    if (at-- == 0) return i;
+  }
+  return text.size();
+}
+
+int PlaceFormulaFault(int code, int field, std::string_view text, std::span<const int> kinds) {
+  FaultPlace place = GetFaultPlace();
+  place.field = field;
+  if (place.position >= 0)
+    place.position = static_cast<int>(PositionInTyped(text, kinds, static_cast<std::size_t>(place.position)));
+  SetFaultPlace(place);
+  return code;
 }
 
 std::string FormulaTextFromMarkup(std::string_view marked) {
@@ -70,88 +84,100 @@ int CheckFormulaChars(std::string_view text, std::span<const int> kinds) {
       default:
         break;
     }
-    if (!IsDigit(c)) return Fail(kStatusIllegalFormulaChar);
+    if (!IsDigit(c)) return FailAtChar(kStatusIllegalFormulaChar, i);
     if (kind == KIND_SUBSCRIPT) continue;
     // A normal-size digit is only a hydrate coefficient of up to two digits.
     const bool afterDot = (i >= 1 && IsHydrateDot(text[i - 1])) || (i >= 2 && IsHydrateDot(text[i - 2]));
-    if (!afterDot) return Fail(kStatusIllegalFormulaChar);
+    if (!afterDot) return FailAtChar(kStatusIllegalFormulaChar, i);
   }
   return 0;
 }
 
-int ParseFormula(std::string_view f, ParsedFormula& out) {
-  out.elements.clear();
-  if (f.size() > kMaxFormulaLength) return Fail(kStatusInputTooLong);
-  if (f.empty() || !(IsLetter(f[0]) || f[0] == '(' || f[0] == '['))
-    return Fail(kStatusIllegalFormulaOrNumber);
+namespace {
 
-  std::array<Occurrence, kMaxFormulaElements> occ;
-  int n = 0;
+// Every element occurrence of the formula in order, counts multiplied out;
+// `at` receives where each occurrence's symbol begins, and on a fault,
+// `occ.faultAt` the offending character.
+FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeniency leniency,
+                             std::array<std::size_t, kMaxFormulaElements>& at) {
+  using enum FormulaFault;
+  std::size_t& faultAt = occ.faultAt;
+  faultAt = 0;
+  if (f.size() > kMaxFormulaLength) return kTooLong;
+  if (f.empty() || !(IsLetter(f[0]) || f[0] == '(' || f[0] == '[')) return kNotAFormula;
+
+  int& n = occ.size;
   struct Group {
     char close;
-    int start;  // first occurrence inside the group
+    int start;       // first occurrence inside the group
+    std::size_t at;  // where it opens
   };
   std::array<Group, kMaxFormulaLength> groups;  // one per "(" or "[" at most
+  const std::size_t length = f.size();
   int depth = 0;
   int pendingGroup = -1;  // start of the group closed just before, waiting for its number
   int segmentStart = 0;   // first occurrence after the last hydrate dot
   long long segmentFactor = 1;
 
   std::size_t i = 0;
-  while (i < f.size()) {
+  while (i < length) {
     const char c = f[i];
-    if (c == '(' || c == '[') {
-      groups[static_cast<std::size_t>(depth++)] = {c == '(' ? ')' : ']', n};
-      pendingGroup = -1;
-      ++i;
-    } else if (c == ')' || c == ']') {
-      if (depth == 0) return Fail(kStatusIllegalFormulaOrNumber);
-      const Group g = groups[static_cast<std::size_t>(--depth)];
-      if (g.close != c || g.start == n) return Fail(kStatusIllegalFormulaOrNumber);
-      pendingGroup = g.start;
-      ++i;
-    } else if (IsUpper(c)) {
-      if (n == kMaxFormulaElements) return Fail(kStatusInputTooLong);
-      occ[static_cast<std::size_t>(n++)] = {c, ' ', 1};
-      pendingGroup = -1;
-      ++i;
-    } else if (IsLower(c)) {
-      if (i == 0 || !IsUpper(f[i - 1])) return Fail(kStatusInvalidElementSymbol, kLowerCaseSymbolCode);
-      occ[static_cast<std::size_t>(n - 1)].second = c;
+    faultAt = i;
+    // The commonest characters first.
+    if (IsUpper(c)) {
+      if (n == kMaxFormulaElements) return kTooManyElements;
+      at[static_cast<std::size_t>(n)] = i;
+      occ.entries[static_cast<std::size_t>(n++)] = {{c, ' ', 0}, 1};
       pendingGroup = -1;
       ++i;
     } else if (IsDigit(c)) {
       long long value = 0;
       std::size_t j = i;
-      for (; j < f.size() && IsDigit(f[j]); ++j) {
+      for (; j < length && IsDigit(f[j]); ++j) {
         value = value * 10 + (f[j] - '0');
-        if (value > kMaxAtomCount) return Fail(kStatusIllegalFormulaOrNumber);
+        if (value > kMaxAtomCount) return kCountTooLarge;
       }
-      if (value == 0) return Fail(kStatusIllegalFormulaOrNumber);
+      if (value == 0 && !leniency.zeroCounts) return kNotAFormula;
       if (pendingGroup >= 0) {
-        if (!Multiply(occ, pendingGroup, n, value)) return Fail(kStatusIllegalFormulaOrNumber);
+        if (!Multiply(occ, pendingGroup, n, value)) return kCountTooLarge;
         pendingGroup = -1;
       } else if (IsLetter(f[i - 1])) {  // i > 0: the formula cannot start with a digit
-        occ[static_cast<std::size_t>(n - 1)].count = value;
+        occ.entries[static_cast<std::size_t>(n - 1)].count = value;
       } else {
-        return Fail(kStatusIllegalFormulaOrNumber);
+        return kNotAFormula;
       }
       i = j;
+    } else if (IsLower(c)) {
+      const bool afterSymbol = i > 0 && (leniency.thirdLetter ? IsLetter(f[i - 1]) : IsUpper(f[i - 1]));
+      if (!afterSymbol) return kLowerCase;
+      occ.entries[static_cast<std::size_t>(n - 1)].symbol[1] = c;
+      pendingGroup = -1;
+      ++i;
+    } else if (c == '(' || c == '[') {
+      groups[static_cast<std::size_t>(depth++)] = {c == '(' ? ')' : ']', n, i};
+      pendingGroup = -1;
+      ++i;
+    } else if (c == ')' || c == ']') {
+      if (depth == 0) return kNotAFormula;
+      const Group g = groups[static_cast<std::size_t>(--depth)];
+      if (g.close != c || g.start == n) return kNotAFormula;
+      pendingGroup = g.start;
+      ++i;
     } else if (IsHydrateDot(c)) {
       // A group cannot span the dot, and each side must hold something.
-      if (depth > 0 || n == segmentStart) return Fail(kStatusIllegalFormulaOrNumber);
-      if (!Multiply(occ, segmentStart, n, segmentFactor)) return Fail(kStatusIllegalFormulaOrNumber);
+      if (depth > 0 || n == segmentStart) return kNotAFormula;
+      if (!Multiply(occ, segmentStart, n, segmentFactor)) return kCountTooLarge;
       std::size_t j = i + 1;
-      while (j < f.size() && f[j] == ' ') ++j;
+      while (j < length && f[j] == ' ') ++j;
       long long factor = 0;
       bool hasDigits = false;
-      for (; j < f.size() && IsDigit(f[j]); ++j) {
+      for (; j < length && IsDigit(f[j]); ++j) {
         hasDigits = true;
         factor = factor * 10 + (f[j] - '0');
-        if (factor > kMaxAtomCount) return Fail(kStatusIllegalFormulaOrNumber);
+        if (factor > kMaxAtomCount) return kCountTooLarge;
       }
       if (!hasDigits) factor = 1;  // "CuSO4.H2O" is one water
-      if (factor == 0) return Fail(kStatusIllegalFormulaOrNumber);
+      if (factor == 0 && !leniency.zeroCounts) return kNotAFormula;
       segmentStart = n;
       segmentFactor = factor;
       pendingGroup = -1;
@@ -160,39 +186,92 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
       pendingGroup = -1;
       ++i;
     } else {
-      return Fail(kStatusIllegalFormulaChar);
+      return kCharacter;
     }
   }
-  if (depth > 0 || n == segmentStart) return Fail(kStatusIllegalFormulaOrNumber);
-  if (!Multiply(occ, segmentStart, n, segmentFactor)) return Fail(kStatusIllegalFormulaOrNumber);
+  if (depth > 0) {
+    faultAt = groups[static_cast<std::size_t>(depth - 1)].at;  // the bracket left open
+    return kNotAFormula;
+  }
+  faultAt = length;  // something missing at the end
+  if (n == segmentStart) return kNotAFormula;
+  if (segmentFactor != 1 && !Multiply(occ, segmentStart, n, segmentFactor)) return kCountTooLarge;
+  return kNone;
+}
 
-  // Merge repeated symbols into their first appearance.
-  for (int k = 0; k < n; ++k) {
-    const Occurrence& o = occ[static_cast<std::size_t>(k)];
-    FormulaElement* same = nullptr;
-    for (auto& e : out.elements) {
-      if (e.symbol[0] == o.first && e.symbol[1] == o.second) {
-        same = &e;
-        break;
+}  // namespace
+
+FormulaFault ReadFormulaCounts(std::string_view f, FormulaCounts& out, FormulaLeniency leniency) {
+  out.size = 0;
+  std::array<std::size_t, kMaxFormulaElements> at{};
+  if (const FormulaFault fault = ReadOccurrences(f, out, leniency, at); fault != FormulaFault::kNone) {
+    out.size = 0;
+    return fault;
+  }
+  // Merge repeated symbols into their first appearance, in place; with zero
+  // counts allowed, an element left at 0 is not there.
+  int kept = 0;
+  for (int k = 0; k < out.size; ++k) {
+    const FormulaCount o = out.entries[static_cast<std::size_t>(k)];
+    int same = 0;
+    while (same < kept && (out.entries[static_cast<std::size_t>(same)].symbol[0] != o.symbol[0] ||
+                           out.entries[static_cast<std::size_t>(same)].symbol[1] != o.symbol[1]))
+      ++same;
+    if (same < kept) {
+      long long& count = out.entries[static_cast<std::size_t>(same)].count;
+      if (count + o.count > kMaxAtomCount) {
+        out.size = 0;
+        out.faultAt = at[static_cast<std::size_t>(k)];
+        return FormulaFault::kCountTooLarge;
       }
-    }
-    if (same) {
-      if (same->atoms + o.count > kMaxAtomCount) return Fail(kStatusIllegalFormulaOrNumber);
-      same->atoms += static_cast<int>(o.count);
+      count += o.count;
     } else {
-      FormulaElement e;
-      e.symbol[0] = o.first;
-      e.symbol[1] = o.second;
-      e.atoms = static_cast<int>(o.count);
-      out.elements.push_back(e);
+      at[static_cast<std::size_t>(kept)] = at[static_cast<std::size_t>(k)];
+      out.entries[static_cast<std::size_t>(kept++)] = o;
     }
   }
-  for (auto& e : out.elements) {
+  int present = 0;
+  for (int e = 0; e < kept; ++e) {
+    if (out.entries[static_cast<std::size_t>(e)].count > 0) {
+      out.at[static_cast<std::size_t>(present)] = at[static_cast<std::size_t>(e)];
+      out.entries[static_cast<std::size_t>(present++)] = out.entries[static_cast<std::size_t>(e)];
+    }
+  }
+  out.size = present;
+  return FormulaFault::kNone;
+}
+
+int ParseFormula(std::string_view f, ParsedFormula& out) {
+  out.elements.clear();
+  FormulaCounts counts;
+  switch (ReadFormulaCounts(f, counts)) {
+    case FormulaFault::kNone:
+      break;
+    case FormulaFault::kNotAFormula:
+    case FormulaFault::kCountTooLarge:
+      return FailAtChar(kStatusIllegalFormulaOrNumber, counts.faultAt);
+    case FormulaFault::kCharacter:
+      return FailAtChar(kStatusIllegalFormulaChar, counts.faultAt);
+    case FormulaFault::kLowerCase:
+      return FailAtChar(kStatusInvalidElementSymbol, counts.faultAt, kLowerCaseSymbolCode);
+    case FormulaFault::kTooLong:
+      return Fail(kStatusInputTooLong);
+    case FormulaFault::kTooManyElements:
+      return FailAtChar(kStatusInputTooLong, counts.faultAt);
+  }
+  out.elements.reserve(static_cast<std::size_t>(counts.size));
+  for (int k = 0; k < counts.size; ++k) {
+    const FormulaCount& c = counts.entries[static_cast<std::size_t>(k)];
+    FormulaElement e;
+    e.symbol[0] = c.symbol[0];
+    e.symbol[1] = c.symbol[1];
+    e.atoms = static_cast<int>(c.count);
     e.index = FindElement(e.symbol[0], e.symbol[1]);
     if (e.index == kElementNotFound) {
       out.elements.clear();
-      return Fail(kStatusInvalidElementSymbol);
+      return FailAtChar(kStatusInvalidElementSymbol, counts.at[static_cast<std::size_t>(k)]);
     }
+    out.elements.push_back(e);
   }
   return 0;
 }

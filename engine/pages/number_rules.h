@@ -69,7 +69,19 @@ int ReadNumberField(std::string_view field, FieldFigures& out);
 int ReadPositiveNumberField(std::string_view field, FieldFigures& out);
 
 // "100mL" becomes "100.mL" (the zeros before a unit count); "100 mL" stays.
-void MarkZeroBeforeUnit(std::string& field);
+// Returns where the point went in, npos when none did.
+std::size_t MarkZeroBeforeUnit(std::string& field);
+
+// ---- Where a failure lies ---------------------------------------------------
+// The failures of this file place their character in the text they were
+// given, blanks counted (see FaultPlace); SplitInputFields names the field.
+
+// Where the character `compactAt` of the blank-free copy of `text` stands in
+// `text` (text.size() when past its end).
+std::size_t PositionWithBlanks(std::string_view text, std::size_t compactAt);
+// For an entry after a helper failed on one of its fields: names the field,
+// and takes back the point MarkZeroBeforeUnit put in at `inserted`.
+void PlaceFaultInField(int field, std::size_t inserted = std::string::npos);
 
 struct SplitFields {
   std::vector<std::string> fields;

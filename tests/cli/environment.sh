@@ -51,7 +51,7 @@ check "a full disk is reported: $(cat "$work/err")" \
 check "--list on a full disk exits 1" test $? -eq 1
 
 # --page is refused (exit 2, nothing written) by entries that write no page.
-for entry in FormulaWeight BalanceEquation CountSigFigs; do
+for entry in FormulaWeight AssignOxidationNumbers CountSigFigs; do
   expect_usage "tavilor-calc: $entry writes no solution page, so --page does not apply" \
     "$entry" 'H`2`O' --page "$work/refused.htm"
 done

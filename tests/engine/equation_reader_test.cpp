@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/notation/formula_parser.h"
 #include "engine/pages/engine_status.h"
 #include "test_support.h"
 
@@ -61,6 +62,17 @@ TEST(EquationReader, AcceptedSyntax) {
        "> alone does not end the reactants"},
       {"C2H`6` = C", "C2H6: C2 H6 = C: C1", "a normal-size digit before H is admitted"},
       {"H`2`O`0`H`2` = H", "H2O0H2: H4 = H: H1", "an entry counted 0 does not exist"},
+      // What the formula parser reads: groups nest, the part after a dot is any formula.
+      {"Fe((OH)`2`)`3` = Fe", "Fe((OH)2)3: Fe1 O6 H6 = Fe: Fe1", "a round group inside a round group"},
+      {"[[Cu]] = Cu", "[[Cu]]: Cu1 = Cu: Cu1", "a square group inside a square group"},
+      {"Fe`3`(Fe(CN)`6`)`2` = K`3`[Fe(C`2`O`4`)`3`]",
+       "Fe3(Fe(CN)6)2: Fe5 C12 N12 = K3[Fe(C2O4)3]: K3 Fe1 C6 O12", "nested groups with multipliers"},
+      {"CuSO`4`.5NH`3` = CuCl`2`.12NH`3`", "CuSO4.5NH3: Cu1 S1 O4 N5 H15 = CuCl2.12NH3: Cu1 Cl2 N12 H36",
+       "an adduct other than water, its count of one or two digits"},
+      {"Pb`3`(VO`4`)`2`.PbCl`2` = Pb", "Pb3(VO4)2.PbCl2: Pb4 V2 O8 Cl2 = Pb: Pb1", "a salt after the dot"},
+      {"CaSO`4`.2H`2`O.2NH`3` = Ca", "CaSO4.2H2O.2NH3: Ca1 S1 O6 H10 N2 = Ca: Ca1", "two dots, two parts"},
+      {"C((S))`2` = C(S)", "C((S))2: C1 S2 = C[3,0]: C1",
+       "(S) inside a formula is sulfur; where it ends the species, the solid state"},
   };
   for (const auto& c : cases) {
     EquationWork w;
@@ -115,9 +127,13 @@ TEST(EquationReader, Failures) {
       {"H`2` + O`2` <=> H`2`O", 4, 4, "< is not accepted"},
       {"H`2`, O`2` = H`2`O", 4, 4, "comma"},
       {"H`2`: O`2` = H`2`O", 4, 4, "colon"},
-      {"Fe((OH)`2`)`3` = Fe", 4, 4, "a parenthesis group opened twice"},
-      {"[[Cu]] = Cu", 4, 4, "a bracket group opened twice"},
+      {"Fe((OH)`2`]`3` = Fe", 4, 4, "a round group closed by a square bracket"},
       {"Ca(OH))`2` = Ca", 4, 4, "closing character repeated"},
+      {"CuSO`4`. = Cu", 4, 4, "nothing after the dot"},
+      {"CuSO`4`.5 = Cu", 4, 4, "a count after the dot without a formula"},
+      {"(CuSO`4`.5H`2`O)`2` = Cu", 4, 4, "a dot inside a group"},
+      {"CuSO`4`.12NH`3`.5(H`2`O = Cu", 4, 4, "a group left open after a dot"},
+      {"CuSO`4`.5NH3 = Cu", 4, 4, "a normal-size count inside the part after the dot"},
       {"CaOH)`2` = Ca", 4, 4, "closing without opening"},
       {"Ca(OH`2` = Ca", 4, 4, "group never closed"},
       {"Ca() = Ca", 4, 4, "empty group"},
@@ -133,6 +149,27 @@ TEST(EquationReader, Failures) {
     EquationWork w;
     return Read(marked, w);
   });
+}
+
+TEST(EquationReader, ReadsEveryFormulaAsTheParserDoes) {
+  for (const char* formula : {"H2O",           "CH3COOH",         "(NH4)2CO3",
+                              "[Cu(NH3)4]SO4", "K4[Fe(CN)6]",     "[Co(NH3)6]2(SO4)3",
+                              "((CH3)3C)2O",   "Fe3(Fe(CN)6)2",   "K3[Fe(C2O4)3]",
+                              "CuSO4.5H2O",    "CuSO4.H2O",       "Na2CO3.10H2O",
+                              "CuCl2.2NH3",    "Pb3(VO4)2.PbCl2", "CaSO4.2H2O.2NH3",
+                              "[[[[Cu]]]]",    "Ca((((OH))))2",   "HHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHH",
+                              "C999999999",    "(C99999)9999"}) {
+    ParsedFormula parsed;
+    ASSERT_EQ(ParseFormula(formula, parsed), 0) << formula;
+    std::string expected = ": ";
+    for (const FormulaElement& e : parsed.elements)
+      expected += std::string(e.Symbol()) + std::to_string(e.atoms) + " ";
+    EquationWork w;
+    ASSERT_EQ(Read(SubscriptDigits(formula) + " = H", w), 0) << formula;
+    std::string record = Describe(w);
+    record = record.substr(0, record.find(" = ")) + " ";
+    EXPECT_EQ(record, std::string(formula) + expected) << formula;
+  }
 }
 
 TEST(EquationReader, HighlightedKindsReadTheSame) {
@@ -193,10 +230,12 @@ TEST(EquationReader, RecordLimits) {
   EXPECT_EQ(w.atomCount[0][0], 39);
   EXPECT_EQ(Read((text39 + "H=H").c_str(), w), 81);
 
-  // 40 element entries before merging fit in 39 characters (a hydrate dot adds two).
-  const std::string entries38 = std::string(19, 'H') + std::string(19, 'O');
-  EXPECT_EQ(Read((entries38 + ".=H").c_str(), w), 0);
-  EXPECT_EQ(w.atomCount[0][0], 21);
+  // A dot adds no entries of its own: 38 in 39 characters, and a dot with
+  // nothing after it is no formula.
+  const std::string entries37 = std::string(19, 'H') + std::string(18, 'O');
+  EXPECT_EQ(Read((entries37 + ".H=H").c_str(), w), 0);
+  EXPECT_EQ(w.atomCount[0][0], 20);
+  EXPECT_EQ(Read((entries37 + "O.=H").c_str(), w), 4);
 
   // 255 characters of input fit, 256 do not.
   std::string longText = "H`2` = H`2`";

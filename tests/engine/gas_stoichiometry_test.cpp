@@ -46,6 +46,8 @@ TEST(GasStoichiometry, EverySpeciesFromTheLimitingOne) {
        "X stands for 1.0 atm and 298 K; 250mL is 0.250 L"},
       {kAmmonia, "760mmHg;0C;;;34.1g;", "28.0,1.00,22.5;6.05,3.00,67.4;34.1,2.00,44.9;",
        "a product given; mmHg and C converted"},
+      {"P`46349` + O`46351` = P`2`O`5`", "1.00atm;273K;;;1.00m;",
+       "61.9,4.32x10^-5^,;80.0,1.08x10^-4^,;1.42x10^2^,1.00,;", "a coefficient beyond 32 bits (2148322499)"},
   };
   for (const auto& c : cases) {
     std::string result;

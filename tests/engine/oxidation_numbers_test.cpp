@@ -53,6 +53,11 @@ TEST(OxidationNumbers, CommonCompoundsAndIons) {
       {"CaH2", 0, "Ca +2;H -1", "hydride"},
       {"TiH2", 0, "Ti +2;H -1", "hydride of a metal without a fixed number"},
       {"HCl", 0, "H +1;Cl -1", "hydrogen with a non-metal stays +1"},
+      {"NaBH4", 0, "Na +1;B +3;H -1", "hydride: boron is less electronegative than hydrogen"},
+      {"BH4", -1, "B +3;H -1", "borohydride ion"},
+      {"SiH4", 0, "Si +4;H -1", "hydride: silicon is less electronegative than hydrogen"},
+      {"H3BO3", 0, "H +1;B +3;O -2", "hydrogen beside oxygen stays +1"},
+      {"PH3", 0, "P -3;H +1", "phosphorus is not on the list"},
   };
   for (const auto& c : cases) {
     std::vector<ElementOxidation> numbers;
@@ -91,7 +96,6 @@ TEST(OxidationNumbers, Failures) {
       {"S8", 1, 5, "one element whose count does not divide the charge"},
       {"MgF", 0, 5, "two fixed elements that do not add up"},
       {"NaOH2", 0, 5, "numbers that do not add up to the charge"},
-      {"NaBH4", 0, 5, "borohydride: no rule gives numbers that add up"},
       {"FeCuZn", 0, 5, "two elements left after the table"},
       {"2H2O", 0, 21, "not a formula start"},
       {"Xx2O", 0, 1, "unknown symbol"},

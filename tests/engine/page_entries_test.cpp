@@ -35,6 +35,14 @@ int EmpiricalFormula(const std::string& page, std::string& result) {
   return CalcEmpiricalFormula("C 40.00%;H 6.71%;O 53.29%;180.16", result, page);
 }
 
+int Balance(const std::string& page, std::string& result) {
+  BalanceResult r;
+  result.clear();
+  const int code = CalcBalance(MarkupToKinds("Cu + HNO`3` = Cu(NO`3`)`2` + NO + NO`2` + H`2`O"), r, page);
+  if (code == 0) result = FormatBalanceResult(r.work);
+  return code;
+}
+
 int GasStoichiometry(const std::string& page, std::string& result) {
   MarkedText balanced;
   EquationWork work;
@@ -101,6 +109,7 @@ struct PageEntry {
 constexpr PageEntry kPageEntries[] = {
     {"CalcMolecularWeight", MolecularWeight},
     {"CalcEmpiricalFormula", EmpiricalFormula},
+    {"CalcBalance", Balance},
     {"CalcBoyle", TextEntry<CalcBoyle, kBoyleInput>},
     {"CalcCharles", TextEntry<CalcCharles, kCharlesInput>},
     {"CalcGayLussac", TextEntry<CalcGayLussac, kGayLussacInput>},

@@ -42,4 +42,27 @@ void ExpectFailures(std::span<const FailureCase> cases, Entry entry) {
   }
 }
 
+// One row of a table of failure places: the input, the status, and the field
+// and character the failure is placed at (see FaultPlace).
+struct PlaceCase {
+  std::string input;
+  int status;
+  FaultPlace place;
+  const char* why;
+};
+
+// Runs `entry(input)` for every row and checks that it fails with the row's
+// status at the row's place.
+template <class Entry>
+void ExpectPlaces(std::span<const PlaceCase> cases, Entry entry) {
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.input + ": " + c.why);
+    SetEngineStatus(kStatusNone, {7, 7});
+    EXPECT_NE(entry(c.input), 0);
+    EXPECT_EQ(GetEngineStatus(), c.status);
+    EXPECT_EQ(GetFaultPlace().field, c.place.field);
+    EXPECT_EQ(GetFaultPlace().position, c.place.position);
+  }
+}
+
 }  // namespace tavilor
