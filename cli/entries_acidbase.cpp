@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/cli_registry.h"
+#include "cli/input_fields.h"
 #include "engine/acidbase/buffer.h"
 #include "engine/acidbase/ph_interconversion.h"
 #include "engine/acidbase/titration.h"
@@ -43,33 +44,39 @@ int RunBuffer(Call& call, std::string_view original, BufferState& state) {
 
 int RunCalcBuffer(Call& call) {
   BufferState state;
-  return RunBuffer(call, call.input, state);
+  return RunBuffer(call, call.Markup(), state);
 }
 
 // "F;five fields|three fields": both steps on one page, the new pH printed.
 int RunBufferAddition(Call& call) {
-  const std::size_t bar = call.input.find('|');
+  const std::string marked = call.Markup();
+  const std::size_t bar = marked.find('|');
   if (bar == std::string::npos) {
     SetEngineStatus(kStatusWrongInput);
     return 1;
   }
   BufferState state;
-  const std::string_view input = call.input;
+  const std::string_view input = marked;
   if (const int code = RunBuffer(call, input.substr(0, bar), state)) return code;
   return CalcBufferAddition(input.substr(bar + 1), call.output, call.pagePath, state);
 }
 
+// The formula fields of each titration's input.
+constexpr const char* kSASBFields = "F--F";
+constexpr const char* kWASBFields = "F---F";
+constexpr const char* kWBSAFields = "F-F";
+
 int RunTitrationSASB(Call& call) {
   TitrationRecord record;
-  return CalcTitrationSASB(call.input, call.output, record, call.pagePath);
+  return CalcTitrationSASB(call.Markup(), call.output, record, call.pagePath);
 }
 int RunTitrationWASB(Call& call) {
   TitrationRecord record;
-  return CalcTitrationWASB(call.input, call.output, record, call.pagePath);
+  return CalcTitrationWASB(call.Markup(), call.output, record, call.pagePath);
 }
 int RunTitrationWBSA(Call& call) {
   TitrationRecord record;
-  return CalcTitrationWBSA(call.input, call.output, record, call.pagePath);
+  return CalcTitrationWBSA(call.Markup(), call.output, record, call.pagePath);
 }
 
 // "WASB|input" (or SASB, WBSA): the entry, then its 200 curve points as
@@ -77,16 +84,18 @@ int RunTitrationWBSA(Call& call) {
 int RunTitrationCurve(Call& call) {
   const std::size_t bar = call.input.find('|');
   const std::string_view kind = std::string_view(call.input).substr(0, bar);
-  const std::string_view input =
+  const std::string_view typed =
       bar == std::string::npos ? std::string_view() : std::string_view(call.input).substr(bar + 1);
+  // The formula fields depend on the kind, so they are read here.
+  const auto marked = [&](const char* fields) { return KindsToMarkup(ReadInput(typed, fields)); };
   TitrationResult result;
   int code = 0;
   if (kind == "SASB") {
-    code = CalcTitrationSASB(input, result, call.pagePath);
+    code = CalcTitrationSASB(marked(kSASBFields), result, call.pagePath);
   } else if (kind == "WASB") {
-    code = CalcTitrationWASB(input, result, call.pagePath);
+    code = CalcTitrationWASB(marked(kWASBFields), result, call.pagePath);
   } else if (kind == "WBSA") {
-    code = CalcTitrationWBSA(input, result, call.pagePath);
+    code = CalcTitrationWBSA(marked(kWBSAFields), result, call.pagePath);
   } else {
     SetEngineStatus(kStatusWrongInput);
     return 1;
@@ -113,31 +122,30 @@ const Register kWeakBase{
 const Register kWeakAcidMixture{{"CalcWeakAcidMixture", "1.0e-4;1.0;1.0e-4;1.0e-6",
                                  "pH of two weak acids from C1;C2;Ka1;Ka2", RunText<CalcWeakAcidMixture>,
                                  PageUse::kAlways}};
-const Register kSaltBasic{{"CalcSaltBasic", "NaC`2`H`3`O`2`;0.10;1.8e-5",
+const Register kSaltBasic{{"CalcSaltBasic", "NaC2H3O2;0.10;1.8e-5",
                            "pH of a salt whose anion is a weak base, from salt;C;Ka of its acid",
-                           RunText<CalcSaltBasic>, PageUse::kAlways}};
-const Register kSaltAcidic{{"CalcSaltAcidic", "NH`4`Cl;0.10;1.8e-5",
+                           RunText<CalcSaltBasic>, PageUse::kAlways, "F"}};
+const Register kSaltAcidic{{"CalcSaltAcidic", "NH4Cl;0.10;1.8e-5",
                             "pH of a salt whose cation is a weak acid, from salt;C;Kb of its base",
-                            RunText<CalcSaltAcidic>, PageUse::kAlways}};
-const Register kBuffer{{"CalcBuffer", "0;HC`2`H`3`O`2`;0.10;1.8e-5;NaC`2`H`3`O`2`;0.10",
+                            RunText<CalcSaltAcidic>, PageUse::kAlways, "F"}};
+const Register kBuffer{{"CalcBuffer", "0;HC2H3O2;0.10;1.8e-5;NaC2H3O2;0.10",
                         "pH of a buffer from F;formula;C;K;salt;Csalt (F 0 acid/salt, 1 base/salt)",
-                        RunCalcBuffer, PageUse::kAlways}};
-const Register kBufferAddition{{"CalcBufferAddition",
-                                "0;HC`2`H`3`O`2`;0.10;1.8e-5;NaC`2`H`3`O`2`;0.10|1.0L;NaOH;0.010",
+                        RunCalcBuffer, PageUse::kAlways, "-F--F"}};
+const Register kBufferAddition{{"CalcBufferAddition", "0;HC2H3O2;0.10;1.8e-5;NaC2H3O2;0.10|1.0L;NaOH;0.010",
                                 "pH of the buffer after adding volume+unit;formula;moles of a strong base "
                                 "(or acid); --page keeps both steps",
-                                RunBufferAddition, PageUse::kAlways}};
+                                RunBufferAddition, PageUse::kAlways, "-F--F-F"}};
 const Register kTitrationSASB{{"CalcTitrationSASB", "HCl;25.0mL;0.100;NaOH;;0.100",
                                "the six fields;initial pH;equivalence pH;volume needed (mL) from "
                                "acid;volume;Ca;base;volume;Cb (one volume)",
-                               RunTitrationSASB, PageUse::kAlways}};
-const Register kTitrationWASB{{"CalcTitrationWASB", "HC`2`H`3`O`2`;25.0mL;0.100;1.80e-5;NaOH;0.100",
+                               RunTitrationSASB, PageUse::kAlways, kSASBFields}};
+const Register kTitrationWASB{{"CalcTitrationWASB", "HC2H3O2;25.0mL;0.100;1.80e-5;NaOH;0.100",
                                "initial pH;equivalence pH;volume needed (mL) from acid;volume;Ca;Ka;base;Cb",
-                               RunTitrationWASB, PageUse::kAlways}};
-const Register kTitrationWBSA{{"CalcTitrationWBSA", "HCl;0.100;NH`3`;25.0mL;0.100;1.8e-5",
+                               RunTitrationWASB, PageUse::kAlways, kWASBFields}};
+const Register kTitrationWBSA{{"CalcTitrationWBSA", "HCl;0.100;NH3;25.0mL;0.100;1.8e-5",
                                "initial pH;equivalence pH;volume needed (mL) from acid;Ca;base;volume;Cb;Kb",
-                               RunTitrationWBSA, PageUse::kAlways}};
-const Register kTitrationCurve{{"TitrationCurve", "WASB|HC`2`H`3`O`2`;25.0mL;0.100;1.80e-5;NaOH;0.100",
+                               RunTitrationWBSA, PageUse::kAlways, kWBSAFields}};
+const Register kTitrationCurve{{"TitrationCurve", "WASB|HC2H3O2;25.0mL;0.100;1.80e-5;NaOH;0.100",
                                 "the 200 points volume (mL);pH of the curve of SASB|, WASB| or WBSA|input",
                                 RunTitrationCurve, PageUse::kAlways}};
 

@@ -16,7 +16,9 @@ std::string WithoutBlanks(std::string_view text) {
   return out;
 }
 
-int ReadNumberInput(std::string_view field, NumberInput& out) {
+namespace {
+
+int ReadNumberText(std::string_view field, NumberInput& out) {
   out = NumberInput{};
   const std::string compact = WithoutBlanks(field);
   if (compact.empty()) return 0;
@@ -27,11 +29,7 @@ int ReadNumberInput(std::string_view field, NumberInput& out) {
   return 0;
 }
 
-int ReadPositiveInput(std::string_view field, NumberInput& out, int code) {
-  if (ReadNumberInput(field, out) != 0) return 1;
-  if (!(out.value > 0)) return Fail(kStatusOutOfRange, code);
-  return 0;
-}
+}  // namespace
 
 bool StartsLikeFormula(std::string_view field) {
   for (char c : field) {
@@ -47,9 +45,44 @@ std::string_view RawField(std::string_view input, int index) {
   return field;
 }
 
-int CheckFormulaField(std::string_view field, int code) {
-  if (!StartsLikeFormula(field)) return Fail(kStatusChemicalFormulaError, code);
-  if (MarkupToKinds(field).size() > kMarkedTextLimit) return Fail(kStatusInputTooLong, code);
+int FieldReader::Placed(int index, int code) const {
+  FaultPlace place = GetFaultPlace();
+  place.field = index;
+  if (place.position >= 0)
+    place.position = static_cast<int>(PositionWithBlanks(RawField(m_input, index), place.position));
+  SetFaultPlace(place);
+  return code;
+}
+
+int FieldReader::Split(int count) {
+  if (SplitInputFields(WithoutBlanks(m_input), count, m_split) == 0) return 0;
+  const int index = GetFaultPlace().field;
+  if (index < 0 || index >= count) return 1;  // too many fields: no field of the input to name
+  return Placed(index, 1);
+}
+
+int FieldReader::Formula(int index, std::string& out, int code) const {
+  const std::string_view typed = RawField(m_input, index);
+  out = WithoutBlanks(typed);
+  if (!StartsLikeFormula(out))
+    return FailAt(kStatusChemicalFormulaError, {index, static_cast<int>(PositionWithBlanks(typed, 0))}, code);
+  if (MarkupToKinds(out).size() > kMarkedTextLimit) return FailAt(kStatusInputTooLong, {index}, code);
+  return 0;
+}
+
+int FieldReader::Number(int index, NumberInput& out) const {
+  if (ReadNumberText(field(index), out) != 0) return Placed(index, 1);
+  return 0;
+}
+
+int FieldReader::Positive(int index, NumberInput& out, int code) const {
+  if (Number(index, out) != 0) return 1;
+  if (!(out.value > 0)) return FailIn(index, kStatusOutOfRange, code);
+  return 0;
+}
+
+int FieldReader::Volume(int index, int figures, UnitStep& out) const {
+  if (VolumeToLiters(field(index), figures, out) != 0) return Placed(index, 1);
   return 0;
 }
 

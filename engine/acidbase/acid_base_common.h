@@ -54,14 +54,6 @@ struct NumberInput {
   bool given = false;
 };
 
-// Reads a field that SplitInputFields has passed: 0, or 1 with the number
-// syntax status recorded (a formula typed where a number belongs).
-int ReadNumberInput(std::string_view field, NumberInput& out);
-
-// Reads `field` and requires a value above zero; an empty field fails with
-// status 64 and the code `code`.
-int ReadPositiveInput(std::string_view field, NumberInput& out, int code);
-
 // The blank-free text of a formula field begins with an upper-case letter,
 // "[" or "(".
 bool StartsLikeFormula(std::string_view field);
@@ -69,9 +61,42 @@ bool StartsLikeFormula(std::string_view field);
 // Field `index` of a ";"-joined input as it stands (empty past the end).
 std::string_view RawField(std::string_view input, int index);
 
-// A formula field: begins like a formula (else status 76) and is no longer
-// than a formula edit holds (else status 81). 0, or `code` with the status.
-int CheckFormulaField(std::string_view field, int code);
+// The ";"-separated fields of an entry's input, read with their blanks
+// dropped. A failure of any read names its field and moves the character to
+// where it stands in the field as typed, so the form marks the right one.
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view input) : m_input(input) {}
+
+  // Splits the blank-free input into `count` fields (SplitInputFields): 0, or 1.
+  int Split(int count);
+  const std::string& field(int index) const { return m_split.fields[static_cast<std::size_t>(index)]; }
+  // The fewest significant figures of the numbers.
+  int minimum() const { return m_split.minimum; }
+
+  // Field `index` as a formula, blanks dropped: it begins like a formula
+  // (else status 76) and is no longer than a formula edit holds (else 81).
+  // Read from the input as it stands, so it may come before Split.
+  int Formula(int index, std::string& out, int code) const;
+  // A number field after Split: its value (0 when empty), display text and
+  // unit. 0, or 1 with the number syntax status (a formula where a number
+  // belongs).
+  int Number(int index, NumberInput& out) const;
+  // The same, requiring a value above zero: an empty field fails with status
+  // 64 and `code`.
+  int Positive(int index, NumberInput& out, int code) const;
+  // A volume field after Split, in litres (VolumeToLiters).
+  int Volume(int index, int figures, UnitStep& out) const;
+  // Records `status` as a failure of field `index`.
+  static int FailIn(int index, EngineStatus status, int code) { return FailAt(status, {index}, code); }
+
+ private:
+  // After a read of field `index` failed on its blank-free text: the place as typed.
+  int Placed(int index, int code) const;
+
+  std::string_view m_input;
+  SplitFields m_split;
+};
 
 // The text without its blanks.
 std::string WithoutBlanks(std::string_view text);

@@ -39,32 +39,30 @@ void AppendPhLine(std::string& page, bool base, std::string_view x, std::string_
 int ComputeBuffer(std::string_view input, bool base, BufferState& out) {
   out = BufferState{};
   // The formulas first: "hc2h3o2" is a formula error, not a number gone wrong.
-  const std::string formula = WithoutBlanks(RawField(input, 0));
-  const std::string salt = WithoutBlanks(RawField(input, 3));
-  for (const std::string& f : {formula, salt})
-    if (const int code = CheckFormulaField(f, kAcidBaseFailCode)) return code;
+  FieldReader fields(input);
+  std::string formula, salt;
+  if (const int code = fields.Formula(0, formula, kAcidBaseFailCode)) return code;
+  if (const int code = fields.Formula(3, salt, kAcidBaseFailCode)) return code;
   if (!base) {
     // One H given up, so H`2`SO`4` is refused; "H" alone is no acid either.
     if (formula.size() < 2 || formula[0] != 'H' || formula[1] == '`')
-      return Fail(kStatusCheckAcidFormula, kAcidBaseFailCode);
+      return FieldReader::FailIn(0, kStatusCheckAcidFormula, kAcidBaseFailCode);
     out.conjugateBase = formula.substr(1);
     if (salt.find(out.conjugateBase) == std::string::npos)
-      return Fail(kStatusNoCommonConjugateBase, kAcidBaseFailCode);
+      return FieldReader::FailIn(3, kStatusNoCommonConjugateBase, kAcidBaseFailCode);
     out.conjugateBase += "^-^";
   }
 
-  SplitFields split;
-  if (SplitInputFields(WithoutBlanks(input), kBufferFields, split)) return 1;
+  if (fields.Split(kBufferFields)) return 1;
   NumberInput c, k, cs;
-  if (ReadPositiveInput(split.fields[1], c, kAcidBaseFailCode) ||
-      ReadPositiveInput(split.fields[2], k, kAcidBaseFailCode) ||
-      ReadPositiveInput(split.fields[4], cs, kAcidBaseFailCode))
+  if (fields.Positive(1, c, kAcidBaseFailCode) || fields.Positive(2, k, kAcidBaseFailCode) ||
+      fields.Positive(4, cs, kAcidBaseFailCode))
     return kAcidBaseFailCode;
   const double x = k.value * c.value / cs.value;
   const double ph = BufferPh(x, base);
   if (!IsShownPh(ph, false)) return Fail(kStatusPhOutOfRange, kAcidBaseFailCode);
 
-  const int n = split.minimum;
+  const int n = fields.minimum();
   out.type = base ? kBaseBuffer : kAcidBuffer;
   out.formula = formula;
   out.salt = salt;
@@ -135,16 +133,16 @@ int CalcBuffer(std::string_view input, std::string& result, const std::string& p
 int ComputeBufferAddition(std::string_view input, const BufferState& buffer, BufferAdditionResult& out) {
   out = BufferAdditionResult{};
   if (!buffer.computed()) return Fail(kStatusWrongInput, kAcidBaseFailCode);
-  const std::string added = WithoutBlanks(RawField(input, 1));
-  if (const int code = CheckFormulaField(added, kAcidBaseFailCode)) return code;
-  SplitFields split;
-  if (SplitInputFields(WithoutBlanks(input), kAdditionFields, split)) return 1;
-  const int n = split.minimum;
+  FieldReader fields(input);
+  std::string added;
+  if (const int code = fields.Formula(1, added, kAcidBaseFailCode)) return code;
+  if (fields.Split(kAdditionFields)) return 1;
+  const int n = fields.minimum();
   UnitStep volume;
-  if (VolumeToLiters(split.fields[0], n, volume)) return 1;
-  if (!(volume.value > 0)) return Fail(kStatusOutOfRange, kAcidBaseFailCode);
+  if (fields.Volume(0, n, volume)) return 1;
+  if (!(volume.value > 0)) return FieldReader::FailIn(0, kStatusOutOfRange, kAcidBaseFailCode);
   NumberInput moles;
-  if (ReadPositiveInput(split.fields[2], moles, kAcidBaseFailCode)) return kAcidBaseFailCode;
+  if (fields.Positive(2, moles, kAcidBaseFailCode)) return kAcidBaseFailCode;
 
   const double v = volume.value;
   const double m = moles.value;

@@ -13,24 +13,27 @@ namespace tavilor {
 int ComputePhInterconversion(int kind, std::string_view number, PhInterconversionResult& out) {
   out = PhInterconversionResult{};
   if (kind < kHydronium || kind > kPoh) return Fail(kStatusWrongInput);
+  // The number is the input's one field; a failure keeps the character
+  // the number rules found.
+  const auto failInNumber = [](EngineStatus status) { return FailAt(status, {0, GetFaultPlace().position}); };
   FieldFigures figures;
   if (ReadNumberField(number, figures) != 0) {
-    if (GetEngineStatus() == kStatusInputTooLong) return 1;
-    return Fail(kStatusWrongInput);
+    if (GetEngineStatus() == kStatusInputTooLong) return failInNumber(kStatusInputTooLong);
+    return failInNumber(kStatusWrongInput);
   }
   double a = 0;
   if (ReadNumber(number, a) != 0) {
     // Too long or beyond the range of numbers keep their own status.
-    const int status = GetEngineStatus();
-    if (status != kStatusInputTooLong && status != kStatusOutOfRange) SetEngineStatus(kStatusWrongInput);
-    return 1;
+    const auto status = static_cast<EngineStatus>(GetEngineStatus());
+    if (status != kStatusInputTooLong && status != kStatusOutOfRange) return failInNumber(kStatusWrongInput);
+    return failInNumber(status);
   }
   out.kind = kind;
   auto& [h, oh, ph, poh] = out.values;
   switch (kind) {
     case kHydronium:
     case kHydroxide: {
-      if (!(a >= kWaterIonProduct)) return Fail(kStatusOutOfRange);
+      if (!(a >= kWaterIonProduct)) return FailAt(kStatusOutOfRange, {0});
       out.precision = figures.sigFigs;
       const double given = a;
       const double other = kWaterIonProduct / a;
@@ -52,7 +55,7 @@ int ComputePhInterconversion(int kind, std::string_view number, PhInterconversio
       h = std::pow(10.0, -ph);
       oh = std::pow(10.0, -poh);
       // pH 400 leaves no concentration to print.
-      if (!(std::isfinite(h) && h > 0 && std::isfinite(oh) && oh > 0)) return Fail(kStatusOutOfRange);
+      if (!(std::isfinite(h) && h > 0 && std::isfinite(oh) && oh > 0)) return FailAt(kStatusOutOfRange, {0});
       break;
   }
   // A whole number typed with trailing zeros (pH 10) has a negative decimal

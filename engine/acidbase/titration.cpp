@@ -57,10 +57,10 @@ struct TitrationInputs {
   int decimals = 0;
 };
 
-int ReadVolume(const std::string& field, int figures, double& millilitres, bool& given) {
-  given = !WithoutBlanks(field).empty();
+int ReadVolume(const FieldReader& fields, int index, int figures, double& millilitres, bool& given) {
+  given = !fields.field(index).empty();
   UnitStep step;
-  if (VolumeToLiters(field, figures, step)) return 1;
+  if (fields.Volume(index, figures, step)) return 1;
   millilitres = step.value * 1000;
   return 0;
 }
@@ -69,34 +69,31 @@ int ReadVolume(const std::string& field, int figures, double& millilitres, bool&
 // and the numbers. Every pH is printed with the fewest figures of the fields.
 int ReadTitration(std::string_view input, const FieldLayout& layout, TitrationResult& out,
                   TitrationInputs& in) {
-  out.acid = WithoutBlanks(RawField(input, layout.acid));
-  out.base = WithoutBlanks(RawField(input, layout.base));
-  for (const std::string& formula : {out.acid, out.base})
-    if (const int code = CheckFormulaField(formula, kAcidBaseFailCode)) return code;
+  FieldReader fields(input);
+  if (const int code = fields.Formula(layout.acid, out.acid, kAcidBaseFailCode)) return code;
+  if (const int code = fields.Formula(layout.base, out.base, kAcidBaseFailCode)) return code;
   // Each acid is taken to give one H+ and each base one OH-: H`2`SO`4` would
   // need twice the volume reported.
-  if (LeadingHydrogens(out.acid) > 1 || HydroxideGroups(out.base) > 1)
-    return Fail(kStatusChemicalFormulaError, kAcidBaseFailCode);
+  if (LeadingHydrogens(out.acid) > 1)
+    return FieldReader::FailIn(layout.acid, kStatusChemicalFormulaError, kAcidBaseFailCode);
+  if (HydroxideGroups(out.base) > 1)
+    return FieldReader::FailIn(layout.base, kStatusChemicalFormulaError, kAcidBaseFailCode);
 
-  SplitFields split;
-  if (SplitInputFields(WithoutBlanks(input), kTitrationFields, split)) return 1;
-  const auto field = [&](int index) -> const std::string& {
-    return split.fields[static_cast<std::size_t>(index)];
-  };
-  in.decimals = split.minimum;
-  if (ReadPositiveInput(field(layout.acidConcentration), in.acidConcentration, kAcidBaseFailCode) ||
-      ReadPositiveInput(field(layout.baseConcentration), in.baseConcentration, kAcidBaseFailCode))
+  if (fields.Split(kTitrationFields)) return 1;
+  in.decimals = fields.minimum();
+  if (fields.Positive(layout.acidConcentration, in.acidConcentration, kAcidBaseFailCode) ||
+      fields.Positive(layout.baseConcentration, in.baseConcentration, kAcidBaseFailCode))
     return kAcidBaseFailCode;
   const int constantField = layout.ka != kNoField ? layout.ka : layout.kb;
-  if (constantField != kNoField && ReadPositiveInput(field(constantField), in.constant, kAcidBaseFailCode))
+  if (constantField != kNoField && fields.Positive(constantField, in.constant, kAcidBaseFailCode))
     return kAcidBaseFailCode;
   if (layout.acidVolume != kNoField &&
-      ReadVolume(field(layout.acidVolume), in.decimals, in.acidVolume, in.acidVolumeGiven))
+      ReadVolume(fields, layout.acidVolume, in.decimals, in.acidVolume, in.acidVolumeGiven))
     return 1;
   if (layout.baseVolume != kNoField &&
-      ReadVolume(field(layout.baseVolume), in.decimals, in.baseVolume, in.baseVolumeGiven))
+      ReadVolume(fields, layout.baseVolume, in.decimals, in.baseVolume, in.baseVolumeGiven))
     return 1;
-  out.fields = std::move(split.fields);
+  for (int i = 0; i < kTitrationFields; ++i) out.fields.push_back(fields.field(i));
   return 0;
 }
 
@@ -195,7 +192,11 @@ int ComputeTitrationSASB(std::string_view input, TitrationResult& out) {
   out.kind = TitrationKind::kStrongAcidStrongBase;
   TitrationInputs in;
   if (const int code = ReadTitration(input, kStrongLayout, out, in)) return code;
-  if (in.acidVolumeGiven == in.baseVolumeGiven) return Fail(kStatusWrongInput, kAcidBaseFailCode);
+  // Exactly one volume: the other solution is the titrant. Neither given
+  // points at the acid's, both at the base's.
+  if (in.acidVolumeGiven == in.baseVolumeGiven)
+    return FieldReader::FailIn(in.acidVolumeGiven ? kStrongLayout.baseVolume : kStrongLayout.acidVolume,
+                               kStatusWrongInput, kAcidBaseFailCode);
   TitrationRecord& r = out.record;
   const double ca = in.acidConcentration.value, cb = in.baseConcentration.value;
   if (in.acidVolumeGiven) {
@@ -223,9 +224,12 @@ int ComputeWeakTitration(std::string_view input, TitrationKind kind, TitrationRe
   out.kind = kind;
   const bool acid = kind == TitrationKind::kWeakAcidStrongBase;
   TitrationInputs in;
-  if (const int code = ReadTitration(input, acid ? kWeakAcidLayout : kWeakBaseLayout, out, in)) return code;
+  const FieldLayout& layout = acid ? kWeakAcidLayout : kWeakBaseLayout;
+  if (const int code = ReadTitration(input, layout, out, in)) return code;
   const double given = acid ? in.acidVolume : in.baseVolume;
-  if (!(given > 0)) return Fail(kStatusOutOfRange, kAcidBaseFailCode);
+  if (!(given > 0))
+    return FieldReader::FailIn(acid ? layout.acidVolume : layout.baseVolume, kStatusOutOfRange,
+                               kAcidBaseFailCode);
   TitrationRecord& r = out.record;
   const double analyte = acid ? in.acidConcentration.value : in.baseConcentration.value;
   const double titrant = acid ? in.baseConcentration.value : in.acidConcentration.value;

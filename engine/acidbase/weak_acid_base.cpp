@@ -12,10 +12,6 @@
 namespace tavilor {
 namespace {
 
-int SplitBlankFree(std::string_view input, int count, SplitFields& split) {
-  return SplitInputFields(WithoutBlanks(input), count, split);
-}
-
 // x = sqrt(K C), or the exact root when that is 5 % of C or more.
 struct Equilibrium {
   double x = 0;
@@ -58,21 +54,20 @@ void AppendBasePhLine(std::string& page, std::string_view x, std::string_view ph
 int ComputeSalt(std::string_view input, bool basic, AcidBaseRecord& out) {
   out = AcidBaseRecord{};
   out.basic = basic;
-  std::string_view numbers = input;
-  const std::string salt(TakeField(numbers, ';'));
+  FieldReader fields(input);
+  std::string salt;
   // The formula first: "nh4cl" is a formula error, not a number gone wrong.
-  if (const int code = CheckFormulaField(salt, kAcidBaseFailCode)) return code;
-  SplitFields split;
-  if (SplitBlankFree(numbers, 2, split)) return 1;
+  if (const int code = fields.Formula(0, salt, kAcidBaseFailCode)) return code;
+  if (fields.Split(3)) return 1;
   NumberInput c, k;
-  if (ReadPositiveInput(split.fields[0], c, kAcidBaseFailCode)) return kAcidBaseFailCode;
-  if (ReadPositiveInput(split.fields[1], k, kAcidBaseFailCode)) return kAcidBaseFailCode;
-  const int n = split.minimum;
+  if (fields.Positive(1, c, kAcidBaseFailCode)) return kAcidBaseFailCode;
+  if (fields.Positive(2, k, kAcidBaseFailCode)) return kAcidBaseFailCode;
+  const int n = fields.minimum();
   const double derived = kWaterIonProduct / k.value;
   const double x = std::sqrt(derived * c.value);
   const double ph = basic ? 14 + std::log10(x) : -std::log10(x);
   if (!IsShownPh(ph, false)) return Fail(kStatusPhOutOfRange, kAcidBaseFailCode);
-  out.salt = WithoutBlanks(salt);
+  out.salt = salt;
   out.decimals = n;
   out.ph = ph;
   out.x = x;
@@ -95,17 +90,19 @@ std::string FormatPhResult(const AcidBaseRecord& r) {
 
 int ComputeWeakAcid(std::string_view input, AcidBaseRecord& out) {
   out = AcidBaseRecord{};
-  SplitFields split;
-  if (SplitBlankFree(input, 3, split)) return 1;
+  FieldReader fields(input);
+  if (fields.Split(3)) return 1;
   NumberInput c, ka, percent;
-  if (ReadPositiveInput(split.fields[0], c, 1)) return 1;
-  if (ReadNumberInput(split.fields[1], ka) || ReadNumberInput(split.fields[2], percent)) return 1;
-  if (ka.value >= kWeakConstantLimit) return Fail(kStatusNotWeakAcid);
+  if (fields.Positive(0, c, 1)) return 1;
+  if (fields.Number(1, ka) || fields.Number(2, percent)) return 1;
+  if (ka.value >= kWeakConstantLimit) return FieldReader::FailIn(1, kStatusNotWeakAcid, 1);
   // All of it dissociated is no weak acid, and x = C would divide by zero.
-  if (percent.value >= 100) return Fail(kStatusPercentageOutOfRange);
-  if (ka.given == percent.given) return Fail(kStatusWrongInput);
+  if (percent.value >= 100) return FieldReader::FailIn(2, kStatusPercentageOutOfRange, 1);
+  // One of Ka and the percent: the other is found. Neither points at Ka,
+  // both at the percent.
+  if (ka.given == percent.given) return FieldReader::FailIn(ka.given ? 2 : 1, kStatusWrongInput, 1);
 
-  const int n = split.minimum;
+  const int n = fields.minimum();
   out.decimals = n;
   out.concentrationText = c.display;
   if (ka.given) {
@@ -223,13 +220,13 @@ int CalcWeakAcid(std::string_view input, std::string& result, const std::string&
 
 int ComputeWeakBase(std::string_view input, AcidBaseRecord& out) {
   out = AcidBaseRecord{};
-  SplitFields split;
-  if (SplitBlankFree(input, 2, split)) return 1;
+  FieldReader fields(input);
+  if (fields.Split(2)) return 1;
   NumberInput c, kb;
-  if (ReadPositiveInput(split.fields[0], c, 1) || ReadPositiveInput(split.fields[1], kb, 1)) return 1;
-  if (kb.value >= kWeakConstantLimit) return Fail(kStatusNotWeakBase);
+  if (fields.Positive(0, c, 1) || fields.Positive(1, kb, 1)) return 1;
+  if (kb.value >= kWeakConstantLimit) return FieldReader::FailIn(1, kStatusNotWeakBase, 1);
   const Equilibrium eq = SolveWeak(kb.value, c.value);
-  const int n = split.minimum;
+  const int n = fields.minimum();
   out.mode = eq.exact ? kExactRoot : kFromConstant;
   out.decimals = n;
   out.x = eq.x;
@@ -283,16 +280,17 @@ int CalcWeakBase(std::string_view input, std::string& result, const std::string&
 
 int ComputeWeakAcidMixture(std::string_view input, AcidBaseRecord& out) {
   out = AcidBaseRecord{};
-  SplitFields split;
-  if (SplitBlankFree(input, 4, split)) return 1;
+  FieldReader fields(input);
+  if (fields.Split(4)) return 1;
   NumberInput c1, c2, ka1, ka2;
   NumberInput* const numbers[] = {&c1, &c2, &ka1, &ka2};
-  for (std::size_t i = 0; i < 4; ++i) {
-    if (ReadPositiveInput(split.fields[i], *numbers[i], kAcidBaseFailCode)) return kAcidBaseFailCode;
+  for (int i = 0; i < 4; ++i) {
+    if (fields.Positive(i, *numbers[i], kAcidBaseFailCode)) return kAcidBaseFailCode;
   }
   const double larger = std::max(ka1.value, ka2.value);
   const double smaller = std::min(ka1.value, ka2.value);
-  if (larger >= kWeakConstantLimit) return Fail(kStatusNotWeakAcid, kAcidBaseFailCode);
+  if (larger >= kWeakConstantLimit)
+    return FieldReader::FailIn(ka1.value >= ka2.value ? 2 : 3, kStatusNotWeakAcid, kAcidBaseFailCode);
   if (larger / smaller < 100) return Fail(kStatusAcidStrengthsTooClose, kAcidBaseFailCode);
   // The acid that gives more H+ is the one with the larger Ka x C: a strong
   // but dilute acid gives less than a weaker, concentrated one.
@@ -300,7 +298,7 @@ int ComputeWeakAcidMixture(std::string_view input, AcidBaseRecord& out) {
   const NumberInput& c = out.dominantAcid == 1 ? c1 : c2;
   const NumberInput& ka = out.dominantAcid == 1 ? ka1 : ka2;
   const Equilibrium eq = SolveWeak(ka.value, c.value);
-  const int n = split.minimum;
+  const int n = fields.minimum();
   out.mode = eq.exact ? kExactRoot : kFromConstant;
   out.decimals = n;
   out.x = eq.x;

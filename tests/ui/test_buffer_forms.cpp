@@ -74,11 +74,12 @@ class BufferFormsTest : public QObject {
     QVERIFY(form->pageView()->toPlainText().contains(QStringLiteral("pH Changes in Buffered Solutions")));
     QVERIFY(form->pageView()->toPlainText().contains(QStringLiteral("The pH of a Buffered Solution")));
 
-    // Too much base: the message, the results stay.
+    // Too much base: the message, the step's result cleared, the Original's kept.
     form->molesEdit()->setText(QStringLiteral("0.2"));
     const SeenBox seen = BoxShownBy([&] { form->afterCalculateButton()->click(); });
     QCOMPARE(seen.text, QStringLiteral("Too much acid or base added to buffered solution"));
-    QCOMPARE(form->afterPhField()->markup(), QStringLiteral("4.83"));
+    QVERIFY(form->afterPhField()->isEmpty());
+    QCOMPARE(form->phField()->markup(), QStringLiteral("4.74"));
 
     // After Reaction Reset clears its result only.
     form->afterResetButton()->click();

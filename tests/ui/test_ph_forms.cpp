@@ -62,14 +62,16 @@ class PhFormsTest : public QObject {
     QCOMPARE(form->resultField(tavilor::kHydronium)->markup(), QStringLiteral("1.0x10^-10^"));
     QCOMPARE(form->resultField(tavilor::kPoh)->markup(), QStringLiteral("4"));
 
-    // Out of range: the message, and the results and page stay.
+    // Out of range: the message, the results cleared, the field marked, the page as it was.
     form->kindButtons()->button(tavilor::kHydronium)->click();
     form->inputEdit()->setText(QStringLiteral("1e-15"));
     const QString page = form->pageView()->shownPath();
     const SeenBox seen = BoxShownBy([&] { form->calculate(); });
     QCOMPARE(seen.text, QStringLiteral("Input value out of range."));
     QCOMPARE(seen.title, QStringLiteral("Tavilor"));
-    QCOMPARE(form->resultField(tavilor::kPoh)->markup(), QStringLiteral("4"));
+    QVERIFY(form->resultField(tavilor::kPoh)->isEmpty());
+    QCOMPARE(form->markedField(), form->inputEdit());
+    QCOMPARE(form->inputEdit()->text(), QStringLiteral("1e-15"));
     QCOMPARE(form->pageView()->shownPath(), page);
   }
 
@@ -105,12 +107,14 @@ class PhFormsTest : public QObject {
     QCOMPARE(form->acidPhField()->markup(), QStringLiteral("2.89"));
     QCOMPARE(form->kaEdit()->text(), QStringLiteral("1.7e-5"));
 
-    // 100 % is refused, and what was shown stays.
+    // 100 % is refused: the pH and the Ka found go, the percent is marked.
     form->percentEdit()->setText(QStringLiteral("100"));
     const SeenBox seen = BoxShownBy([&] { form->calculate(); });
     QCOMPARE(seen.text, QStringLiteral("Percentage is out of range. Check input."));
-    QCOMPARE(form->acidPhField()->markup(), QStringLiteral("2.89"));
-    QCOMPARE(form->kaEdit()->text(), QStringLiteral("1.7e-5"));
+    QVERIFY(form->acidPhField()->isEmpty());
+    QVERIFY(form->kaEdit()->text().isEmpty());
+    QCOMPARE(form->markedField(), form->percentEdit());
+    QCOMPARE(form->percentEdit()->text(), QStringLiteral("100"));
   }
 
   void weakBaseHasItsOwnButtons() {

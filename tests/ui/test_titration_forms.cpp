@@ -92,13 +92,17 @@ class TitrationFormsTest : public QObject {
     for (int i = 1; i < curve->series()->count(); ++i)
       QVERIFY(curve->series()->at(i).y() > curve->series()->at(i - 1).y());
 
-    // A failed calculation leaves results and curve alone.
+    // A failed calculation clears the results and the curve, marks the
+    // field and leaves the page and the input as they were.
+    const QString page = form->pageView()->shownPath();
     form->acidEdit()->setMarkup(QStringLiteral("H`2`C`2`O`4`"));
     const SeenBox seen = BoxShownBy([&] { form->calculate(); });
     QCOMPARE(seen.text, QStringLiteral("Input chemical formula error."));
-    QCOMPARE(form->initialPhField()->markup(), QStringLiteral("2.872"));
-    QVERIFY(curve->hasCurve());
-    QCOMPARE(curve->series()->count(), 201);
+    QVERIFY(form->initialPhField()->isEmpty());
+    QVERIFY(!curve->hasCurve());
+    QCOMPARE(form->markedField(), form->acidEdit());
+    QCOMPARE(form->acidEdit()->markup(), QStringLiteral("H`2`C`2`O`4`"));
+    QCOMPARE(form->pageView()->shownPath(), page);
 
     // Reset clears the plot and the fields, units back to mL.
     form->acidUnits()->setCurrentIndex(0);

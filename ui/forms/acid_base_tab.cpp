@@ -158,8 +158,17 @@ void AcidBaseTab::updateStepEnabled(Step* step) {
 
 void AcidBaseTab::runStep(Step* step) {
   if (!step->calculate->isEnabled()) return;
+  step->clear();
+  m_running = step;
   runCalculation(step->pagePath(), step->engine, step->show);
+  m_running = nullptr;
   updateStepEnabled(step);
+}
+
+QWidget* AcidBaseTab::faultField(const tavilor::FaultPlace& place) {
+  if (!m_running) return CalculatorTab::faultField(place);
+  if (place.field < 0 || place.field >= m_running->fields.size()) return nullptr;
+  return m_running->fields[place.field];
 }
 
 std::string AcidBaseTab::text(const QLineEdit* edit) {

@@ -38,17 +38,20 @@ class AcidBaseTab : public CalculatorTab {
   void calculate() override;
 
   // A second step of the form with its own buttons: `ready` enables its
-  // Calculate, which runs `engine` into the page `pagePath()` names and then
-  // `show`; its Reset runs `resetStep`. The functions may use fields made
-  // after the step.
+  // Calculate, which clears the step's outputs (`clear`), runs `engine` into
+  // the page `pagePath()` names and then `show`; its Reset runs `resetStep`.
+  // A failure marks the widget of the engine's field among `fields`. The
+  // functions may use fields made after the step.
   struct Step {
     QPushButton* calculate = nullptr;
     QPushButton* reset = nullptr;
     std::function<bool()> ready;
     std::function<QString()> pagePath;
     std::function<int(const std::string&)> engine;
+    std::function<void()> clear;
     std::function<void()> show;
     std::function<void()> resetStep;
+    QList<QWidget*> fields;
   };
 
  protected:
@@ -102,12 +105,15 @@ class AcidBaseTab : public CalculatorTab {
   static std::string volume(const QLineEdit* edit, const QComboBox* units);
 
   void changeEvent(QEvent* event) override;
+  // A step's failure belongs to the step's fields.
+  QWidget* faultField(const tavilor::FaultPlace& place) override;
 
  private:
   void colourResults();
 
   QList<FormulaEdit*> m_results;
   std::vector<std::unique_ptr<Step>> m_steps;
+  Step* m_running = nullptr;  // the step whose engine is running
 };
 
 }  // namespace tavilor::ui

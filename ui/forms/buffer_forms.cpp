@@ -54,8 +54,10 @@ AcidBufferForm::AcidBufferForm(const ModuleRecord& module, const ModuleRecord& s
               return tavilor::CalcBufferAddition(input, m_buffer, r, path);
             });
           },
+      .clear = [this] { m_afterPh->clear(); },
       .show = [this] { ShowResult(m_afterPh, m_addition.phText); },
       .resetStep = [this] { m_afterPh->clear(); },
+      .fields = {},  // set once the fields are made
   });
   const Group after = addGroup(groups, tr("After Reaction"));
   QGridLayout* afterGrid = after.grid;
@@ -70,6 +72,8 @@ AcidBufferForm::AcidBufferForm(const ModuleRecord& module, const ModuleRecord& s
   addRow(afterGrid, row++, tr("Solution Volume:"), m_volume, m_units);
   addRow(afterGrid, row++, tr("pH Scale:"), m_afterPh);
   closeGroup(after, m_after->calculate, m_after->reset);
+  m_after->fields = {m_volume, m_added, m_moles};
+  setInputFields({m_weak, m_concentration, m_constant, m_salt, m_saltConcentration});
   setFocusProxy(m_weak);
 }
 

@@ -38,6 +38,7 @@ PhInterconversionForm::PhInterconversionForm(const ModuleRecord& module, const M
   m_input = makeNumberField();
   m_prompt->setBuddy(m_input);
   grid->addWidget(m_input, 2, 0, 1, 2);
+  setInputFields({m_input});
   const char* const labels[] = {"[H^+^] :", "[OH^-^] :", "pH:", "pOH:"};
   for (int i = 0; i < 4; ++i) {
     m_fields[i] = makeResultField();
@@ -108,6 +109,7 @@ WeakAcidBaseForm::WeakAcidBaseForm(const ModuleRecord& module, const ModuleRecor
               return tavilor::CalcWeakBase(join({text(m_baseConcentration), text(m_kb)}), r, path);
             });
           },
+      .clear = [this] { m_basePh->clear(); },
       .show = [this] { ShowResult(m_basePh, m_baseResult.phText); },
       .resetStep =
           [this] {
@@ -116,6 +118,7 @@ WeakAcidBaseForm::WeakAcidBaseForm(const ModuleRecord& module, const ModuleRecor
             m_basePh->clear();
             showPage(guidePagePath());
           },
+      .fields = {},  // set once the fields are made
   });
   const Group base = addGroup(groups, tr("Weak Base"));
   m_baseConcentration = makeNumberField(m_base);
@@ -125,6 +128,8 @@ WeakAcidBaseForm::WeakAcidBaseForm(const ModuleRecord& module, const ModuleRecor
   addRow(base.grid, 1, tr("Kb:"), m_kb);
   addRow(base.grid, 2, tr("pH:"), m_basePh);
   closeGroup(base, m_base->calculate, m_base->reset);
+  m_base->fields = {m_baseConcentration, m_kb};
+  setInputFields({m_acidConcentration, m_ka, m_percent});
   setFocusProxy(m_acidConcentration);
 }
 
@@ -166,6 +171,9 @@ void WeakAcidBaseForm::resetInputs() {
 
 void WeakAcidBaseForm::clearOutputs() {
   m_acidPh->clear();
+  // The value found last goes with the result it came with.
+  if (m_unknown == Unknown::kKa) m_ka->clear();
+  if (m_unknown == Unknown::kPercent) m_percent->clear();
 }
 
 int WeakAcidBaseForm::callEngine(const std::string& pagePath) {
@@ -216,6 +224,7 @@ WeakAcidMixtureForm::WeakAcidMixtureForm(const ModuleRecord& module, const Modul
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 1);
   grid->setRowStretch(5, 1);
+  setInputFields({m_concentration[0], m_concentration[1], m_ka[0], m_ka[1]});
   setFocusProxy(m_concentration[0]);
 }
 
@@ -268,6 +277,7 @@ BasicSaltForm::BasicSaltForm(const ModuleRecord& module, const ModuleRecord& sub
   addRow(grid, row++, tr("pH Scale:"), m_ph);
   grid->setColumnStretch(1, 1);
   grid->setRowStretch(row, 1);
+  setInputFields({m_salt, m_concentration, m_constant});
   setFocusProxy(m_salt);
 }
 

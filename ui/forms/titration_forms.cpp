@@ -75,6 +75,18 @@ TitrationForm::TitrationForm(const ModuleRecord& module, const ModuleRecord& sub
   }
   m_curve = new TitrationCurveView(this);
   setPageCompanion(m_curve);
+  // The engine's field order of each page.
+  switch (kind) {
+    case TitrationKind::kStrongAcidStrongBase:
+      setInputFields({m_acid, m_acidVolume, m_acidConcentration, m_base, m_baseVolume, m_baseConcentration});
+      break;
+    case TitrationKind::kWeakAcidStrongBase:
+      setInputFields({m_acid, m_acidVolume, m_acidConcentration, m_constant, m_base, m_baseConcentration});
+      break;
+    case TitrationKind::kStrongAcidWeakBase:
+      setInputFields({m_acid, m_acidConcentration, m_base, m_baseVolume, m_baseConcentration, m_constant});
+      break;
+  }
   setFocusProxy(m_acid);
 }
 
@@ -101,11 +113,11 @@ void TitrationForm::resetInputs() {
     units->setCurrentIndex(1);
     units->setEnabled(true);
   }
-  m_curve->clearCurve();
 }
 
 void TitrationForm::clearOutputs() {
   for (FormulaEdit* field : {m_initialPh, m_equivalencePh, m_volumeNeeded}) field->clear();
+  m_curve->clearCurve();
 }
 
 bool TitrationForm::inputsReady() const {
