@@ -21,6 +21,16 @@ expect_out CalcTitrationWASB "$acetic" '2.872;8.722;25.0'
 expect_out CalcTitrationWBSA 'HCl;0.100;NH`3`;25.0mL;0.100;1.80e-5' '11.128;5.278;25.0'
 expect_out CalcTitrationSASB 'HCl;25.0mL;0.100;NaOH;;0.100' 'HCl;25.0mL;0.100;NaOH;;0.100;1.000;7.000;25.0'
 
+# Formulas typed plainly, as in the formula edit.
+expect_out CalcSaltBasic 'NaC2H3O2;0.10;1.8e-5' '8.87'
+expect_out CalcBuffer '1;NH3;0.10;1.8e-5;NH4Cl;0.10' '9.26'
+expect_out CalcBufferAddition '0;HC2H3O2;0.10;1.8e-5;NaC2H3O2;0.10|1.0L;NaOH;0.010' '4.83'
+expect_out CalcTitrationWBSA 'HCl;0.100;NH3;25.0mL;0.100;1.80e-5' '11.128;5.278;25.0'
+expect_status CalcTitrationSASB 'H2SO4;25.0mL;0.100;NaOH;;0.100' 'status 76: Input chemical formula error.'
+expect_status CalcTitrationSASB 'HCl;25.0mL;0.100;Ba(OH)2;;0.100' 'status 76: Input chemical formula error.'
+plain=$("$calc" TitrationCurve 'WASB|HC2H3O2;25.0mL;0.100;1.80e-5;NaOH;0.100')
+check "plain-typed curve's second point '$(sed -n 2p <<<"$plain")'" test "$(sed -n 2p <<<"$plain")" == '0.250;3.038'
+
 expect_status CalcWeakAcid '0.10;;100' 'status 74: Percentage is out of range. Check input.'
 expect_status CalcSaltAcidic 'nh4cl;0.10;1.8e-5' 'status 76: Input chemical formula error.'
 expect_status CalcTitrationSASB 'H`2`SO`4`;25.0mL;0.100;NaOH;;0.100' 'status 76: Input chemical formula error.'

@@ -80,6 +80,12 @@ class BufferFormsTest : public QObject {
     QCOMPARE(seen.text, QStringLiteral("Too much acid or base added to buffered solution"));
     QVERIFY(form->afterPhField()->isEmpty());
     QCOMPARE(form->phField()->markup(), QStringLiteral("4.74"));
+    // A step's failure marks the step's field: the added base, not the Original's Ka.
+    form->addedEdit()->setMarkup(QStringLiteral("naoh"));
+    BoxShownBy([&] { form->afterCalculateButton()->click(); });
+    QCOMPARE(form->markedField(), form->addedEdit());
+    form->addedEdit()->setMarkup(QStringLiteral("NaOH"));
+    QVERIFY2(!form->markedField(), "editing the marked field takes the mark away");
 
     // After Reaction Reset clears its result only.
     form->afterResetButton()->click();

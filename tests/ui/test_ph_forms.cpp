@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/main_window.h"
+#include "engine/pages/engine_status.h"
 #include "message_box_probe.h"
 #include "module_tab.h"
 #include "ui/forms/ph_forms.h"
@@ -130,6 +131,15 @@ class PhFormsTest : public QObject {
     QCOMPARE(form->basePhField()->markup(), QStringLiteral("11.22"));
     QVERIFY(form->acidPhField()->isEmpty());
     QVERIFY(form->pageView()->toPlainText().contains(QStringLiteral("pH of Weak Bases")));
+
+    // The base's failure marks the base's field, not the acid's in the same place.
+    const QString page = form->pageView()->shownPath();
+    form->kbEdit()->setText(QStringLiteral("0.05"));
+    const SeenBox seen = BoxShownBy([&] { form->baseCalculateButton()->click(); });
+    QCOMPARE(seen.text, QString::fromLatin1(tavilor::EngineMessageText(tavilor::kStatusNotWeakBase)));
+    QCOMPARE(form->markedField(), form->kbEdit());
+    QVERIFY(form->basePhField()->isEmpty());
+    QCOMPARE(form->pageView()->shownPath(), page);
 
     form->baseResetButton()->click();
     QVERIFY(form->baseConcentrationEdit()->text().isEmpty());
