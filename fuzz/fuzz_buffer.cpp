@@ -18,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string page = FuzzPagePath("fuzz_buffer");
   RemovePage(page);
   BufferState state;
-  const int code =
-      CheckTextEntry(page, [&](std::string& result) { return CalcBuffer(input, result, page, base, state); });
-  if (code == 0 && (!state.computed() || state.isBase() != base)) std::abort();
-  if (code != 0 && state.computed()) std::abort();
+  const int code = CheckTextEntry(
+      page, input, [&](std::string& result) { return CalcBuffer(input, result, page, base, state); });
+  Check(code != 0 || (state.computed() && state.isBase() == base), "a success leaves a buffer of its kind");
+  Check(code == 0 || !state.computed(), "a failure leaves no buffer");
   return 0;
 }

@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   BufferState state;
   std::string pH;
   if (CalcBuffer(original, pH, page, base, state) != 0) return 0;
-  CheckTextEntry(page, [&](std::string& result) { return CalcBufferAddition(input, result, page, state); });
+  CheckTextEntry(page, input,
+                 [&](std::string& result) { return CalcBufferAddition(input, result, page, state); });
   return 0;
 }

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view number(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::string page = FuzzPagePath("fuzz_ph_interconversion");
   RemovePage(page);
-  CheckTextEntry(page,
+  CheckTextEntry(page, number,
                  [&](std::string& result) { return CalcPhInterconversion(kind, number, result, page); });
   return 0;
 }
