@@ -1,5 +1,7 @@
 // The buffer tabs: Original, then After Reaction on the same page; each tab
 // works on its own buffer.
+#include <memory>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 #include "app/main_window.h"
 #include "message_box_probe.h"
 #include "module_tab.h"
+#include "private_settings.h"
 #include "test_files.h"
 #include "ui/forms/buffer_forms.h"
 #include "ui/widgets/formula_edit.h"
@@ -43,6 +46,9 @@ class BufferFormsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The main window keeps its size and zoom: in a store of the test's own.
+  void initTestCase() { m_settings = std::make_unique<PrivateSettings>(); }
+
   void init() {
     m_frame = ShowMainWindow();
     QVERIFY(m_frame);
@@ -149,6 +155,7 @@ class BufferFormsTest : public QObject {
   }
 
  private:
+  std::unique_ptr<PrivateSettings> m_settings;
   MainWindow* m_frame = nullptr;
 };
 

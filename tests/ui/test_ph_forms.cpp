@@ -1,6 +1,8 @@
 // The pH tabs of Acid and Base as a student uses them: choose, type,
 // calculate, read the results; bad input shows the engine's message and
 // changes nothing; every tab keeps its work while the student is elsewhere.
+#include <memory>
+
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include "engine/pages/engine_status.h"
 #include "message_box_probe.h"
 #include "module_tab.h"
+#include "private_settings.h"
 #include "ui/forms/ph_forms.h"
 #include "ui/widgets/formula_edit.h"
 #include "ui/widgets/html_view.h"
@@ -26,6 +29,9 @@ class PhFormsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The main window keeps its size and zoom: in a store of the test's own.
+  void initTestCase() { m_settings = std::make_unique<PrivateSettings>(); }
+
   void init() {
     m_frame = ShowMainWindow();
     QVERIFY(m_frame);
@@ -217,6 +223,7 @@ class PhFormsTest : public QObject {
   }
 
  private:
+  std::unique_ptr<PrivateSettings> m_settings;
   MainWindow* m_frame = nullptr;
 };
 

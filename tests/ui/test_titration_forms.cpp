@@ -1,5 +1,7 @@
 // The titration tabs: the fields each needs, the results, the curve beside
 // the page and its data tip under the pointer.
+#include <memory>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include "app/main_window.h"
 #include "message_box_probe.h"
 #include "module_tab.h"
+#include "private_settings.h"
 #include "ui/forms/titration_forms.h"
 #include "ui/widgets/formula_edit.h"
 #include "ui/widgets/html_view.h"
@@ -50,6 +53,9 @@ class TitrationFormsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The main window keeps its size and zoom: in a store of the test's own.
+  void initTestCase() { m_settings = std::make_unique<PrivateSettings>(); }
+
   void init() {
     m_frame = ShowMainWindow(QSize(1000, 800));
     QVERIFY(m_frame);
@@ -239,6 +245,7 @@ class TitrationFormsTest : public QObject {
   }
 
  private:
+  std::unique_ptr<PrivateSettings> m_settings;
   MainWindow* m_frame = nullptr;
 };
 
