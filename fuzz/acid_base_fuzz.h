@@ -38,14 +38,15 @@ inline void RemovePage(const std::string& page) {
   std::remove(page.c_str());
 }
 
-// A failure's place lies in `input`: no field, or one of its ";"-separated
-// fields with the character at most at its end.
+// A failure's place lies in `input`: no field; one of its ";"-separated
+// fields with the character at most at its end; or a field the input lacks
+// (a value missing), at its start if anywhere.
 inline bool PlacedInInput(std::string_view input) {
   const FaultPlace place = GetFaultPlace();
   if (place.field < 0) return place.position < 0;
   std::string_view field;
   for (int i = 0; i <= place.field; ++i) {
-    if (input.data() == nullptr) return false;  // past the last field
+    if (input.data() == nullptr) return place.position <= 0;  // past the last field
     field = TakeField(input, ';');
   }
   return place.position <= static_cast<int>(field.size());
