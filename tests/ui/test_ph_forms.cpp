@@ -166,6 +166,13 @@ class PhFormsTest : public QObject {
     mixture->calculate();
     QCOMPARE(mixture->phField()->markup(), QStringLiteral("3.00"));
     QVERIFY(mixture->dissociationField()->isEmpty());
+    // A fault in the second acid's Ka: that field marked, the caret on the
+    // sign as typed, blanks counted.
+    mixture->kaEdit(2)->setText(QStringLiteral("  1+5"));
+    BoxShownBy([&] { mixture->calculate(); });
+    QCOMPARE(mixture->markedField(), mixture->kaEdit(2));
+    QCOMPARE(mixture->kaEdit(2)->cursorPosition(), 3);
+    QVERIFY(mixture->phField()->isEmpty());
 
     auto* basic = OpenTab<BasicSaltForm>(m_frame, kModule, QStringLiteral("Salt Producing Basic Solution"));
     QVERIFY(basic);

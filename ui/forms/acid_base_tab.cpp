@@ -175,14 +175,17 @@ std::string AcidBaseTab::text(const QLineEdit* edit) {
   return edit->text().trimmed().toStdString();
 }
 
+std::string AcidBaseTab::typed(const QLineEdit* edit) {
+  return edit->text().toStdString();
+}
+
 std::string AcidBaseTab::markup(const FormulaEdit* edit) {
   return edit->markup().toStdString();
 }
 
 std::string AcidBaseTab::volume(const QLineEdit* edit, const QComboBox* units) {
-  std::string field = text(edit);
-  if (!field.empty()) field += units->currentText().toStdString();
-  return field;
+  if (text(edit).empty()) return {};
+  return typed(edit) + units->currentText().toStdString();
 }
 
 void AcidBaseTab::changeEvent(QEvent* event) {

@@ -99,7 +99,11 @@ class AcidBaseTab : public CalculatorTab {
     if (code == 0) kept = std::move(result);
     return code;
   }
+  // A field's text without its surrounding blanks, to tell whether it is filled.
   static std::string text(const QLineEdit* edit);
+  // A field's text as typed, for the engine: a failure's character is then
+  // where the caret goes.
+  static std::string typed(const QLineEdit* edit);
   static std::string markup(const FormulaEdit* edit);
   // The volume field's number followed by its unit, or empty.
   static std::string volume(const QLineEdit* edit, const QComboBox* units);

@@ -49,7 +49,7 @@ AcidBufferForm::AcidBufferForm(const ModuleRecord& module, const ModuleRecord& s
       .pagePath = [this] { return m_originalPage; },
       .engine =
           [this](const std::string& path) {
-            const std::string input = join({volume(m_volume, m_units), markup(m_added), text(m_moles)});
+            const std::string input = join({volume(m_volume, m_units), markup(m_added), typed(m_moles)});
             return keepOnSuccess(m_addition, [&](tavilor::BufferAdditionResult& r) {
               return tavilor::CalcBufferAddition(input, m_buffer, r, path);
             });
@@ -102,8 +102,8 @@ bool AcidBufferForm::inputsReady() const {
 }
 
 int AcidBufferForm::callEngine(const std::string& pagePath) {
-  const std::string input = join(
-      {markup(m_weak), text(m_concentration), text(m_constant), markup(m_salt), text(m_saltConcentration)});
+  const std::string input = join({markup(m_weak), typed(m_concentration), typed(m_constant), markup(m_salt),
+                                  typed(m_saltConcentration)});
   const int code = tavilor::CalcBuffer(input, m_base, m_buffer, pagePath);
   if (code == 0) m_originalPage = QFile::decodeName(pagePath.c_str());
   return code;

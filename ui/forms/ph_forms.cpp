@@ -73,7 +73,7 @@ bool PhInterconversionForm::inputsReady() const {
 
 int PhInterconversionForm::callEngine(const std::string& pagePath) {
   return keepOnSuccess(m_result, [&](tavilor::PhInterconversionResult& r) {
-    return tavilor::CalcPhInterconversion(m_kinds->checkedId(), text(m_input), r, pagePath);
+    return tavilor::CalcPhInterconversion(m_kinds->checkedId(), typed(m_input), r, pagePath);
   });
 }
 
@@ -106,7 +106,7 @@ WeakAcidBaseForm::WeakAcidBaseForm(const ModuleRecord& module, const ModuleRecor
       .engine =
           [this](const std::string& path) {
             return keepOnSuccess(m_baseResult, [&](tavilor::AcidBaseRecord& r) {
-              return tavilor::CalcWeakBase(join({text(m_baseConcentration), text(m_kb)}), r, path);
+              return tavilor::CalcWeakBase(join({typed(m_baseConcentration), typed(m_kb)}), r, path);
             });
           },
       .clear = [this] { m_basePh->clear(); },
@@ -177,10 +177,10 @@ void WeakAcidBaseForm::clearOutputs() {
 }
 
 int WeakAcidBaseForm::callEngine(const std::string& pagePath) {
-  const std::string ka = m_unknown == Unknown::kKa ? std::string() : text(m_ka);
-  const std::string percent = m_unknown == Unknown::kPercent ? std::string() : text(m_percent);
+  const std::string ka = m_unknown == Unknown::kKa ? std::string() : typed(m_ka);
+  const std::string percent = m_unknown == Unknown::kPercent ? std::string() : typed(m_percent);
   return keepOnSuccess(m_acid, [&](tavilor::AcidBaseRecord& r) {
-    return tavilor::CalcWeakAcid(join({text(m_acidConcentration), ka, percent}), r, pagePath);
+    return tavilor::CalcWeakAcid(join({typed(m_acidConcentration), ka, percent}), r, pagePath);
   });
 }
 
@@ -248,7 +248,7 @@ bool WeakAcidMixtureForm::inputsReady() const {
 
 int WeakAcidMixtureForm::callEngine(const std::string& pagePath) {
   const std::string input =
-      join({text(m_concentration[0]), text(m_concentration[1]), text(m_ka[0]), text(m_ka[1])});
+      join({typed(m_concentration[0]), typed(m_concentration[1]), typed(m_ka[0]), typed(m_ka[1])});
   return keepOnSuccess(
       m_result, [&](tavilor::AcidBaseRecord& r) { return tavilor::CalcWeakAcidMixture(input, r, pagePath); });
 }
@@ -296,7 +296,7 @@ bool BasicSaltForm::inputsReady() const {
 }
 
 int BasicSaltForm::callEngine(const std::string& pagePath) {
-  const std::string input = join({markup(m_salt), text(m_concentration), text(m_constant)});
+  const std::string input = join({markup(m_salt), typed(m_concentration), typed(m_constant)});
   return keepOnSuccess(m_result, [&](tavilor::AcidBaseRecord& r) {
     return m_basic ? tavilor::CalcSaltBasic(input, r, pagePath) : tavilor::CalcSaltAcidic(input, r, pagePath);
   });

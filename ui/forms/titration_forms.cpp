@@ -138,15 +138,15 @@ bool TitrationForm::inputsReady() const {
 
 int TitrationForm::callEngine(const std::string& pagePath) {
   const std::string acid = markup(m_acid), base = markup(m_base);
-  const std::string ca = text(m_acidConcentration), cb = text(m_baseConcentration);
+  const std::string ca = typed(m_acidConcentration), cb = typed(m_baseConcentration);
   return keepOnSuccess(m_result, [&](tavilor::TitrationResult& r) {
     switch (m_kind) {
       case TitrationKind::kWeakAcidStrongBase:
         return tavilor::CalcTitrationWASB(
-            join({acid, volume(m_acidVolume, m_acidUnits), ca, text(m_constant), base, cb}), r, pagePath);
+            join({acid, volume(m_acidVolume, m_acidUnits), ca, typed(m_constant), base, cb}), r, pagePath);
       case TitrationKind::kStrongAcidWeakBase:
         return tavilor::CalcTitrationWBSA(
-            join({acid, ca, base, volume(m_baseVolume, m_baseUnits), cb, text(m_constant)}), r, pagePath);
+            join({acid, ca, base, volume(m_baseVolume, m_baseUnits), cb, typed(m_constant)}), r, pagePath);
       case TitrationKind::kStrongAcidStrongBase:
         break;
     }
