@@ -119,6 +119,21 @@ class TitrationFormsTest : public QObject {
     QCOMPARE(form->acidUnits()->currentText(), QStringLiteral("mL"));
   }
 
+  void tabGoesDownEachSideAsLaidOut() {
+    auto* form = OpenTab<WeakBaseTitrationForm>(m_frame, kModule, QStringLiteral("Strong Acid/Weak Base"));
+    QVERIFY(form);
+    const QList<QWidget*> order{form->acidEdit(),       form->acidConcentrationEdit(),
+                                form->baseEdit(),       form->baseConcentrationEdit(),
+                                form->baseVolumeEdit(), form->baseUnits(),
+                                form->constantEdit()};
+    order.first()->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return order.first()->hasFocus(); }));
+    for (qsizetype i = 1; i < order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), order[i]);
+    }
+  }
+
   void dataTipFollowsThePointerOnTheCurve() {
     auto* form = OpenTab<WeakAcidTitrationForm>(m_frame, kModule, QStringLiteral("Weak Acid/Strong Base"));
     QVERIFY(form);

@@ -90,6 +90,15 @@ TitrationForm::TitrationForm(const ModuleRecord& module, const ModuleRecord& sub
   setFocusProxy(m_acid);
 }
 
+QList<QWidget*> TitrationForm::tabFields() const {
+  QList<QWidget*> order{m_acid, m_acidConcentration, m_acidVolume, m_acidUnits};
+  if (m_kind == TitrationKind::kWeakAcidStrongBase) order.append(m_constant);
+  order.append({m_base, m_baseConcentration, m_baseVolume, m_baseUnits});
+  if (m_kind == TitrationKind::kStrongAcidWeakBase) order.append(m_constant);
+  order.removeAll(nullptr);  // a side without a volume
+  return order;
+}
+
 void TitrationForm::volumesChanged() {
   const bool acid = !text(m_acidVolume).empty();
   const bool base = !text(m_baseVolume).empty();

@@ -45,6 +45,8 @@ class TitrationForm : public AcidBaseTab {
   int callEngine(const std::string& pagePath) override;
   void showOutputs() override;
   bool inputsReady() const override;
+  // Down each side as laid out: formula, concentration, volume, constant.
+  QList<QWidget*> tabFields() const override;
 
  private:
   // Strong page: one volume typed disables the other.

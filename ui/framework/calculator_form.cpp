@@ -403,7 +403,7 @@ void CalculatorForm::clearFault() {
 // and the page view.
 void CalculatorForm::orderTabs() {
   QList<QWidget*> order;
-  for (QWidget* field : m_inputFields) {
+  for (QWidget* field : tabFields()) {
     if (TakesTabs(field)) order.append(field);
   }
   for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {

@@ -108,6 +108,9 @@ class CalculatorForm : public ModulePage {
   // Calculate and Reset.
   void setInputFields(const QList<QWidget*>& fields);
   const QList<QWidget*>& inputFields() const { return m_inputFields; }
+  // The widgets Tab visits first, in this order: the input fields, unless a
+  // form lays its fields out in another order than the engine reads them.
+  virtual QList<QWidget*> tabFields() const { return m_inputFields; }
   // The widget a failure at `place` belongs to, nullptr for none. By default
   // the place's field among the input fields; a form whose engine fields are
   // not one widget each (a list of rows) overrides it and selects the part.
