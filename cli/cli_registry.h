@@ -38,7 +38,7 @@ struct Entry {
   const char* example;      // one-line input example for --list
   const char* description;  // what the entry prints
   int (*run)(Call& call);   // 0, or an engine code with the engine status recorded
-  PageUse page;  // no default: every entry says whether it writes a page
+  PageUse page;             // no default: every entry says whether it writes a page
   // Which fields of INPUT hold a formula or an equation that may be typed
   // plainly ("H2O;36g"): one letter per field, as ReadInput reads them.
   const char* fields = "";
