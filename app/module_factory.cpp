@@ -10,11 +10,14 @@
 #include "ui/forms/gas_kinetic_form.h"
 #include "ui/forms/gas_law_form.h"
 #include "ui/forms/gas_stoichiometry_form.h"
+#include "ui/forms/hess_law_form.h"
 #include "ui/forms/lewis_pages.h"
 #include "ui/forms/lewis_view.h"
 #include "ui/forms/mole_weight_form.h"
 #include "ui/forms/ph_forms.h"
 #include "ui/forms/titration_forms.h"
+#include "ui/forms/reaction_thermo_form.h"
+#include "ui/forms/thermodynamic_form.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
 
@@ -60,6 +63,7 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
 // The built tab forms, by the sub-page table's page class.
 const QHash<QString, SubPageMaker>& SubPageViews() {
   using tavilor::GasLaw;
+  using tavilor::ThermoQuantity;
   static const QHash<QString, SubPageMaker> views = {
       {QStringLiteral("CBoylePage"), MakeSubPage<ui::GasLawPage<GasLaw::kBoyle>>()},
       {QStringLiteral("CCharlesPage"), MakeSubPage<ui::GasLawPage<GasLaw::kCharles>>()},
@@ -87,6 +91,11 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CTitrationSASB"), MakeSubPage<ui::TitrationForm>()},
       {QStringLiteral("CTitrationWASB"), MakeSubPage<ui::WeakAcidTitrationForm>()},
       {QStringLiteral("CTitrationWBSA"), MakeSubPage<ui::WeakBaseTitrationForm>()},
+      {QStringLiteral("CEnthalpies"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kEnthalpy>>()},
+      {QStringLiteral("CHessLaw"), MakeSubPage<ui::HessLawForm>()},
+      {QStringLiteral("CEntropy"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kEntropy>>()},
+      {QStringLiteral("CEnergy"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kFreeEnergy>>()},
+      {QStringLiteral("CThermodynamic"), MakeSubPage<ui::ThermodynamicForm>()},
   };
   return views;
 }
