@@ -15,9 +15,9 @@
 #include "ui/forms/lewis_view.h"
 #include "ui/forms/mole_weight_form.h"
 #include "ui/forms/ph_forms.h"
-#include "ui/forms/titration_forms.h"
 #include "ui/forms/reaction_thermo_form.h"
 #include "ui/forms/thermodynamic_form.h"
+#include "ui/forms/titration_forms.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
 
