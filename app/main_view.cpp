@@ -33,6 +33,7 @@ bool MainView::selectModule(int index) {
     addWidget(created);
     connect(created, &ModulePage::moduleRequested, this,
             [this](const QString& module, const QString& subPage) { selectModuleByName(module, subPage); });
+    connect(created, &ModulePage::helpTopicRequested, this, &MainView::helpTopicRequested);
     connect(created, &ModulePage::moduleMenuChanged, this, [this, created] {
       if (created == currentPage()) emit moduleMenuChanged();
     });
@@ -67,6 +68,16 @@ QString MainView::currentHelpTopic() const {
   if (!shown) return ui::HelpTopicName(m_records.value(0).name);
   const QString subPage = shown->hasSubPages() ? shown->currentSubPageName() : QString();
   return ui::HelpTopicName(m_records[m_current].name, subPage);
+}
+
+bool MainView::queryClose() {
+  for (int i = 0; i < m_pages.size(); ++i) {
+    ModulePage* p = m_pages[i];
+    if (!p || !p->hasUnsavedChanges()) continue;
+    selectModule(i);
+    if (!p->queryClose()) return false;
+  }
+  return true;
 }
 
 }  // namespace tavilor::app

@@ -42,11 +42,16 @@ class MainView : public QStackedWidget {
   QString captionFor(int index) const;
   // "mole_weight.htm", "math_view-logarithms.htm", "fronview.htm".
   QString currentHelpTopic() const;
+  // Before the program closes: each page with unsaved changes is brought
+  // forward and asked. False when one of them keeps the program open.
+  bool queryClose();
 
  signals:
   void moduleSelected(int index);
   // The current page's pop-up menu may have changed (another tab was chosen).
   void moduleMenuChanged();
+  // A page asks for a help topic.
+  void helpTopicRequested(const QString& topic);
 
  private:
   QVector<ModuleRecord> m_records;

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -100,6 +101,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   connect(m_content, &ContentBar::moduleClicked, m_view, &MainView::selectModule);
   connect(m_view, &MainView::moduleSelected, this, &MainWindow::onModuleSelected);
   connect(m_view, &MainView::moduleMenuChanged, this, &MainWindow::rebuildMenuBar);
+  connect(m_view, &MainView::helpTopicRequested, this, &MainWindow::showHelpTopic);
   connect(m_splitter, &QSplitter::splitterMoved, this, &MainWindow::updateContentCheck);
 
   applyDefaultPlacement();
@@ -529,9 +531,21 @@ void MainWindow::helpContents() {
 }
 
 void MainWindow::currentModuleHelp() {
+  showHelpTopic(m_view->currentHelpTopic());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!m_view->queryClose()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
+}
+
+void MainWindow::showHelpTopic(const QString& topic) {
   HelpWindow* help = helpWindow();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  help->showTopic(m_view->currentHelpTopic());
+  help->showTopic(topic);
   QApplication::restoreOverrideCursor();
   help->show();
   help->raise();

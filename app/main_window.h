@@ -68,6 +68,11 @@ class MainWindow : public QMainWindow {
   void helpContents();
   void currentModuleHelp();
   void about();
+  // Shows a topic of the help folder in the help window.
+  void showHelpTopic(const QString& topic);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   QAction* addCommand(const QString& name, const QString& text, const QString& tip);

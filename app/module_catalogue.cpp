@@ -57,7 +57,7 @@ const std::vector<SubPages>& SubPageTables() {
       {"CMathOverview",
        {Page(0, "Significant Figures", "CSignificant"), Page(1, "Scientific Notation", "CExponentPage"),
         Page(2, "Logarithms", "CLogarithmsPage"), Page(3, "Quadratic Equation", "CQuadraticPage"),
-        Page(4, "Unit Conversion", "CUnitConversion"), Page(5, "Physical Constants", "CPhysicalConstants")}},
+        Page(4, "Unit Conversion", "CUnitConvertion"), Page(5, "Physical Constants", "CPhysicalPage")}},
       {"CElementView",
        {Page(0, "Periodic Table", "CElementPage"), Page(1, "Element Properties", "CElementProperties"),
         Page(2, "Periodicity Sheet", "CPeriodicitySheet"),
@@ -142,13 +142,8 @@ int FindRecord(const QVector<ModuleRecord>& records, const QString& name) {
 }
 
 ModuleMenuText ModuleMenuFor(int menuIndex) {
-  if (menuIndex == 6) {
-    return {QStringLiteral("&Equation"),
-            {QStringLiteral("&Balance"), QStringLiteral("&Clear"), QStringLiteral("Balance &Wizard..."),
-             QString(), QStringLiteral("&New Table"), QStringLiteral("&Open...\tCtrl+O"),
-             QStringLiteral("&Open and Append..."), QStringLiteral("&Save\tCtrl+S"),
-             QStringLiteral("Save &As...")}};
-  }
+  // Menu 6 ("&Equation") is built by the equation form itself.
+  Q_UNUSED(menuIndex);
   return {};
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "ui/forms/buffer_forms.h"
+#include "ui/forms/equation_form.h"
 #include "ui/forms/formula_form.h"
 #include "ui/forms/gas_effusion_form.h"
 #include "ui/forms/gas_kinetic_form.h"
@@ -13,11 +14,17 @@
 #include "ui/forms/hess_law_form.h"
 #include "ui/forms/lewis_pages.h"
 #include "ui/forms/lewis_view.h"
+#include "ui/forms/logarithms_form.h"
 #include "ui/forms/mole_weight_form.h"
 #include "ui/forms/ph_forms.h"
+#include "ui/forms/physical_constants_form.h"
+#include "ui/forms/quadratic_form.h"
 #include "ui/forms/reaction_thermo_form.h"
+#include "ui/forms/scientific_notation_form.h"
+#include "ui/forms/significant_figures_form.h"
 #include "ui/forms/thermodynamic_form.h"
 #include "ui/forms/titration_forms.h"
+#include "ui/forms/unit_conversion_form.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
 
@@ -56,6 +63,7 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
       {QStringLiteral("CWeightView"), MakeModule<ui::MoleWeightForm>()},
       {QStringLiteral("CFormulaView"), MakeModule<ui::FormulaForm>()},
       {QStringLiteral("CLewisView"), MakeTabbedModule<ui::LewisView>()},
+      {QStringLiteral("CEquationView"), MakeModule<ui::EquationForm>()},
   };
   return views;
 }
@@ -96,6 +104,12 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CEntropy"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kEntropy>>()},
       {QStringLiteral("CEnergy"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kFreeEnergy>>()},
       {QStringLiteral("CThermodynamic"), MakeSubPage<ui::ThermodynamicForm>()},
+      {QStringLiteral("CSignificant"), MakeSubPage<ui::SignificantFiguresForm>()},
+      {QStringLiteral("CExponentPage"), MakeSubPage<ui::ScientificNotationForm>()},
+      {QStringLiteral("CLogarithmsPage"), MakeSubPage<ui::LogarithmsForm>()},
+      {QStringLiteral("CQuadraticPage"), MakeSubPage<ui::QuadraticForm>()},
+      {QStringLiteral("CUnitConvertion"), MakeSubPage<ui::UnitConversionForm>()},
+      {QStringLiteral("CPhysicalPage"), MakeSubPage<ui::PhysicalConstantsForm>()},
   };
   return views;
 }

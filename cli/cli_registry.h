@@ -18,6 +18,9 @@ struct Call {
   std::string pagePath;
   bool pageRequested = false;
   std::string output;  // the result text printed on success
+  // On failure, the message printed after "status N: " when the entry words
+  // it itself (a path in it); else the status message.
+  std::string failureMessage;
 
   // The input as marked text once its formula and equation fields are read,
   // for entries that take marked text ("CO2" typed reaches them as "CO`2`").
@@ -35,7 +38,7 @@ enum class PageUse {
 
 struct Entry {
   const char* name;
-  const char* example;      // one-line input example for --list
+  const char* example;      // one-line input example for --list; empty: the entry takes no input
   const char* description;  // what the entry prints
   int (*run)(Call& call);   // 0, or an engine code with the engine status recorded
   PageUse page;             // no default: every entry says whether it writes a page

@@ -84,13 +84,17 @@ int main(int argc, char** argv) {
     PrintUsage(stdout);
     return FinishOutput();
   }
-  if (argc != 3 && !(argc == 5 && std::strcmp(argv[3], "--page") == 0)) {
+  const auto& entries = cli::Registry();
+  const auto it =
+      argc < 2 ? entries.end() : std::find_if(entries.begin(), entries.end(), [&](const cli::Entry& e) {
+        return std::strcmp(e.name, argv[1]) == 0;
+      });
+  // An entry that takes no input (an empty example) may be named alone.
+  const bool alone = argc == 2 && it != entries.end() && it->example[0] == '\0';
+  if (argc != 3 && !alone && !(argc == 5 && std::strcmp(argv[3], "--page") == 0)) {
     PrintUsage(stderr);
     return 2;
   }
-  const auto& entries = cli::Registry();
-  const auto it = std::find_if(entries.begin(), entries.end(),
-                               [&](const cli::Entry& e) { return std::strcmp(e.name, argv[1]) == 0; });
   if (it == entries.end()) {
     std::fprintf(stderr, "tavilor-calc: unknown entry '%s' (see tavilor-calc --list)\n", argv[1]);
     return 2;
@@ -100,7 +104,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   cli::Call call;
-  call.input = argv[2];
+  call.input = alone ? "" : argv[2];
   call.marked = cli::ReadInput(call.input, it->fields);
   if (argc == 5) {
     call.pagePath = argv[4];
@@ -110,7 +114,8 @@ int main(int argc, char** argv) {
   }
   const int code = it->run(call);
   if (code != 0) {
-    std::fprintf(stderr, "status %d: %s\n", GetEngineStatus(), GetEngineMessage());
+    std::fprintf(stderr, "status %d: %s\n", GetEngineStatus(),
+                 call.failureMessage.empty() ? GetEngineMessage() : call.failureMessage.c_str());
     if (!call.pageRequested && !TempFolderAttempts().empty() && GetTempFolder().empty()) {
       std::fprintf(stderr, "tavilor-calc: no private temporary folder could be made under: %s\n",
                    DescribeTempFolderAttempts().c_str());

@@ -30,7 +30,8 @@ std::string KindsToMarkup(std::string_view text, std::span<const int> kinds) {
   int previous = KIND_NORMAL;
   char open = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const int kind = i < kinds.size() ? kinds[i] : KIND_NORMAL;
+    // A highlighted character (a wizard step) keeps its base kind.
+    const int kind = i < kinds.size() ? BaseKind(kinds[i]) : KIND_NORMAL;
     if (kind != previous) {
       if (open) out.push_back(open);
       if (kind == KIND_SUPERSCRIPT) {

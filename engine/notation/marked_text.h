@@ -62,7 +62,8 @@ struct MarkedText {
 // (KIND_NORMAL when every marker was closed).
 MarkedText MarkupToKinds(std::string_view marked, int* endState = nullptr);
 
-// Text and kinds back to marked text, one marker pair per run.
+// Text and kinds back to marked text, one marker pair per run; the highlight
+// bit is dropped, so a highlighted subscript stays a subscript.
 std::string KindsToMarkup(const MarkedText& text);
 std::string KindsToMarkup(std::string_view text, std::span<const int> kinds);
 

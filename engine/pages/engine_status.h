@@ -98,7 +98,10 @@ namespace tavilor {
   X(kStatusEmpty, "")                                                                                     \
   /* Faults that must never end the process or overflow a buffer. */                                      \
   X(kStatusPageNotWritten, "Unable to write the solution page.")                                          \
-  X(kStatusInputTooLong, "The input is too long.")
+  X(kStatusInputTooLong, "The input is too long.")                                                        \
+  /* Equation list files; %s stands for the path. */                                                      \
+  X(kStatusListFileNotOpened, "Could not open file -- %s")                                                \
+  X(kStatusListFileFormat, "The format of file (%s) is wrong.")
 
 #define TAVILOR_STATUS_NAME(name, message) name,
 enum EngineStatus : int { TAVILOR_ENGINE_STATUSES(TAVILOR_STATUS_NAME) kEngineStatusCount };

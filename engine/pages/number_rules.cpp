@@ -368,6 +368,16 @@ int ReadNumberPart(std::string_view field, double& value, std::string* unit) {
   return 0;
 }
 
+int ReadWholeNumber(std::string_view text, int low, int high, int& value) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec == std::errc::invalid_argument || end != text.data() + text.size())
+    return Fail(kStatusIllegalNumber);
+  if (ec == std::errc::result_out_of_range || value < low || value > high) return Fail(kStatusOutOfRange);
+  return 0;
+}
+
 int CountSigFigs(std::string_view text) {
   std::string compact;
   Scan scan;
@@ -655,6 +665,15 @@ int ToDisplayForm(std::string_view text, std::string& out) {
     for (int i = 1; i < figures; ++i) display += d.DigitAt(i);
   } else {
     display = FormatSigFigs(mantissa, figures);
+    // NormalizeExponent counts 0.0999999999 as 0.1; when the figures keep those
+    // nines, the mantissa goes back below 10 (not "0.9999999999x10^-1^").
+    double rounded = 0;
+    if (mantissa != 0 && std::fabs(mantissa) < 1 && ReadNumber(display, rounded) == 0 &&
+        std::fabs(rounded) < 1) {
+      mantissa *= 10;
+      --power;
+      display = FormatSigFigs(mantissa, figures);
+    }
   }
   if (power != 0) {
     display += "x10^";

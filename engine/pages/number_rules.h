@@ -49,6 +49,10 @@ int ReadNumber(std::string_view text, double& value);
 // digit or sign belongs to the number). `unit` receives the rest.
 int ReadNumberPart(std::string_view field, double& value, std::string* unit = nullptr);
 
+// Reads a whole number from `low` to `high`, blanks around it ignored: 0, or 1
+// after recording status 40 (not a whole number) or 64 (outside the range).
+int ReadWholeNumber(std::string_view text, int low, int high, int& value);
+
 int CountSigFigs(std::string_view text);  // 9999 (status set) on a syntax failure
 int CountDecimals(std::string_view text);
 

@@ -98,7 +98,9 @@ TEST(MarkedText, KindsToHtmlDropsUnknownKinds) {
 }
 
 TEST(MarkedText, KindsToMarkupWritesOnlyBaseMarkers) {
-  EXPECT_EQ(KindsToMarkup("H2O", std::vector<int>{N, B + KIND_HIGHLIGHT, N}), "H2O");
+  // A highlighted subscript of a wizard step is still a subscript: "H2O" would no longer balance.
+  EXPECT_EQ(KindsToMarkup("H2O", std::vector<int>{N, B + KIND_HIGHLIGHT, N}), "H`2`O");
+  EXPECT_EQ(KindsToMarkup("Fe3+", std::vector<int>{N + KIND_HIGHLIGHT, N, P + KIND_HIGHLIGHT, P}), "Fe^3+^");
   EXPECT_EQ(KindsToMarkup("H2O", std::vector<int>{N, B}), "H`2`O");
   EXPECT_EQ(KindsToMarkup(MarkedText{}), "");
 }

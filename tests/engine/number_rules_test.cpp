@@ -494,6 +494,10 @@ TEST(ToDisplayForm, PlainBetweenOneHundredthAndOneHundred) {
       {"-250.", "-2.50x10^2^"},
       {"1.602e-019", "1.602x10^-19^"},
       {"5", "5"},
+      {"9.99999999e-3", "9.99999999x10^-3^"},  // a hair below a power of ten, every figure kept
+      {"9.9999999999e-3", "9.9999999999x10^-3^"},
+      {"0.00999999999", "9.99999999x10^-3^"},
+      {"9.99999999e-20", "9.99999999x10^-20^"},
   };
   for (const auto& c : cases) {
     std::string display;

@@ -31,3 +31,20 @@ SeenBox BoxShownBy(Action action) {
   action();
   return seen;
 }
+
+// Like CloseNextMessageBox, but answers the next message box with `button`
+// (Yes, No, Cancel) as a click on it would.
+inline void AnswerNextMessageBox(SeenBox* seen, QMessageBox::StandardButton button) {
+  QTimer::singleShot(0, [seen, button] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return AnswerNextMessageBox(seen, button);
+    seen->title = box->windowTitle();
+    seen->text = box->text();
+    seen->icon = box->icon();
+    if (QAbstractButton* b = box->button(button)) {
+      b->click();
+    } else {
+      box->reject();
+    }
+  });
+}

@@ -125,9 +125,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(MenuTitles(m_frame->menuBar()), QStringList({"&File", "&Edit", "&View", "&Equation", "&Help"}));
     QMenu* equation = m_frame->menuBar()->actions()[3]->menu();
     QVERIFY(equation);
-    QVERIFY(!equation->actions().isEmpty());
-    for (QAction* item : equation->actions())
-      QVERIFY2(item->isSeparator() || !item->isEnabled(), qPrintable(item->text()));
+    // With an empty input nothing can be balanced; the sample list is loaded and not changed.
+    QStringList enabled;
+    for (QAction* item : equation->actions()) {
+      if (!item->isSeparator() && item->isEnabled()) enabled << item->text();
+    }
+    QCOMPARE(enabled,
+             QStringList({"&Clear", "&New Table", "&Open...", "&Open and Append...", "Save &As..."}));
     m_frame->overview();
     QCOMPARE(MenuTitles(m_frame->menuBar()), QStringList({"&File", "&Edit", "&View", "&Help"}));
     QVERIFY(!m_frame->toolBar()->isVisible());

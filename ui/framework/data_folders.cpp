@@ -100,6 +100,14 @@ QString MoleculeListPath() {
   return ResolveDataPath(GetInstallDataFolder() + QStringLiteral("molecule/molecules.txt"));
 }
 
+QString SamplesFolder() {
+  return WithSlash(ResolveDataPath(GetInstallDataFolder() + QStringLiteral("samples")));
+}
+
+QString SampleListPath() {
+  return ResolveDataPath(GetInstallDataFolder() + QStringLiteral("samples/reactions.equ"));
+}
+
 QString ModuleIconPath(const QString& iconName) {
   return ResolveDataPath(GetInstallDataFolder() + QStringLiteral("icons/") + iconName +
                          QStringLiteral(".svg"));

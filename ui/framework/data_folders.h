@@ -33,6 +33,8 @@ QString GuidePagePath(const QString& guideName);  // data folder + guide/<name>.
 QString FrontPagePath();                          // data folder + guide/front/default.htm
 QString HelpFolder();                             // install data folder + help/
 QString MoleculeListPath();                       // install data folder + molecule/molecules.txt
+QString SamplesFolder();                          // install data folder + samples/
+QString SampleListPath();                         // install data folder + samples/reactions.equ
 QString ModuleIconPath(const QString& iconName);  // install data folder + icons/<name>.svg
 // Data folder + Elements/lewis/SpecialMolecules.txt.
 QString SpecialMoleculesPath();

@@ -40,10 +40,17 @@ class ModulePage : public QWidget {
   virtual void pictureCopied() {}
   // The main view made this page the one shown.
   virtual void pageActivated() {}
+  // Work that closing the program would lose (an unsaved list).
+  virtual bool hasUnsavedChanges() const { return false; }
+  // The program is closing and this page, now shown, has unsaved changes: it
+  // asks the user; false keeps the program open.
+  virtual bool queryClose() { return true; }
 
  signals:
   void moduleRequested(const QString& module, const QString& subPage);
   void moduleMenuChanged();
+  // A help topic the page asks to show ("inspection.htm"), for a window of its own.
+  void helpTopicRequested(const QString& topic);
 
  protected:
   // Hands the view's chapter links on to the main view.

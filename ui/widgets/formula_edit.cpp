@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -485,6 +486,10 @@ void FormulaEdit::contextMenuEvent(QContextMenuEvent* event) {
     action->setChecked(editor.inputMode() == kind);
     action->setEnabled(!readOnly);
     modes->addAction(action);
+  }
+  if (isSignalConnected(QMetaMethod::fromSignal(&FormulaEdit::typingHelpRequested))) {
+    menu.addSeparator();
+    menu.addAction(tr("&Help on Typing..."), this, &FormulaEdit::typingHelpRequested);
   }
   menu.exec(event->globalPos());
 }

@@ -64,6 +64,9 @@ class FormulaEdit : public QWidget {
   void inputModeChanged(int kind);
   void contentChanged(bool nonEmpty);
   void returnPressed();
+  // The user asks how to type formulas (the context menu offers it when a
+  // form listens).
+  void typingHelpRequested();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
