@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include "ui/forms/binary_ion_form.h"
+#include "ui/forms/buffer_forms.h"
 #include "ui/forms/concentration_form.h"
 #include "ui/forms/equation_form.h"
 #include "ui/forms/formula_form.h"
@@ -17,6 +18,7 @@
 #include "ui/forms/lewis_view.h"
 #include "ui/forms/logarithms_form.h"
 #include "ui/forms/mole_weight_form.h"
+#include "ui/forms/ph_forms.h"
 #include "ui/forms/physical_constants_form.h"
 #include "ui/forms/quadratic_form.h"
 #include "ui/forms/reaction_thermo_form.h"
@@ -25,6 +27,7 @@
 #include "ui/forms/solution_stoichiometry_form.h"
 #include "ui/forms/stoichiometry_form.h"
 #include "ui/forms/thermodynamic_form.h"
+#include "ui/forms/titration_forms.h"
 #include "ui/forms/unit_conversion_form.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
@@ -105,6 +108,16 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CStoichiometryPage"), MakeSubPage<ui::SolutionStoichiometryForm>()},
       {QStringLiteral("CBoilingPointPage"),
        MakeSubPage<ui::ConcentrationTab<ConcentrationPage::kColligative>>()},
+      {QStringLiteral("CInterConversion"), MakeSubPage<ui::PhInterconversionForm>()},
+      {QStringLiteral("CPhWeakAcidsBase"), MakeSubPage<ui::WeakAcidBaseForm>()},
+      {QStringLiteral("CPhWeakAcidsMix"), MakeSubPage<ui::WeakAcidMixtureForm>()},
+      {QStringLiteral("CPhSaltBaseSolution"), MakeSubPage<ui::BasicSaltForm>()},
+      {QStringLiteral("CPhSaltAcidSolution"), MakeSubPage<ui::AcidicSaltForm>()},
+      {QStringLiteral("CBufferSolution"), MakeSubPage<ui::AcidBufferForm>()},
+      {QStringLiteral("CBufferSolution2"), MakeSubPage<ui::BaseBufferForm>()},
+      {QStringLiteral("CTitrationSASB"), MakeSubPage<ui::TitrationForm>()},
+      {QStringLiteral("CTitrationWASB"), MakeSubPage<ui::WeakAcidTitrationForm>()},
+      {QStringLiteral("CTitrationWBSA"), MakeSubPage<ui::WeakBaseTitrationForm>()},
       {QStringLiteral("CEnthalpies"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kEnthalpy>>()},
       {QStringLiteral("CHessLaw"), MakeSubPage<ui::HessLawForm>()},
       {QStringLiteral("CEntropy"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kEntropy>>()},

@@ -3,6 +3,7 @@
 // an engine entry to the tool touches only that file.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/notation/marked_text.h"
@@ -50,6 +51,13 @@ struct Entry {
 };
 
 std::vector<Entry>& Registry();
+
+// The run of an entry with the text signature (input as marked text, result,
+// page path).
+template <int (*Entry)(std::string_view, std::string&, const std::string&)>
+int RunText(Call& call) {
+  return Entry(call.Markup(), call.output, call.pagePath);
+}
 
 struct Register {
   explicit Register(const Entry& entry) { Registry().push_back(entry); }

@@ -17,11 +17,6 @@
 namespace tavilor::cli {
 namespace {
 
-template <int (*Entry)(std::string_view, std::string&, const std::string&)>
-int RunText(Call& call) {
-  return Entry(call.Markup(), call.output, call.pagePath);
-}
-
 // "equation|input": the equation is balanced as Balance does, then the amounts are calculated.
 int RunCalcGasStoichiometry(Call& call) {
   MarkedText balanced;

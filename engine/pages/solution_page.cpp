@@ -31,11 +31,13 @@ void WritePageEnd(std::string& page) {
   page += "\n</font></body>\n</html>\n";
 }
 
-int WritePageFile(const std::string& path, std::string_view page) {
+namespace {
+
+int WriteWhole(const std::string& path, std::string_view page, int flags) {
   if (path.empty()) return Fail(kStatusPageNotWritten);
   // Plain system calls: a page is written once, whole, and a stream's
   // buffering and locale set-up cost more than the write itself.
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
   if (fd < 0) return Fail(kStatusPageNotWritten);
   bool written = true;
   while (!page.empty()) {
@@ -49,6 +51,16 @@ int WritePageFile(const std::string& path, std::string_view page) {
   }
   if (::close(fd) != 0) written = false;
   return written ? 0 : Fail(kStatusPageNotWritten);
+}
+
+}  // namespace
+
+int WritePageFile(const std::string& path, std::string_view page) {
+  return WriteWhole(path, page, O_TRUNC);
+}
+
+int AppendPageFile(const std::string& path, std::string_view page) {
+  return WriteWhole(path, page, O_APPEND);
 }
 
 void AppendPiece(std::string& out, long long value) {

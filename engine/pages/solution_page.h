@@ -27,6 +27,10 @@ void WritePageEnd(std::string& page);
 // records kStatusPageNotWritten and returns 1 when the file cannot be written.
 int WritePageFile(const std::string& path, std::string_view page);
 
+// Adds `page` at the end of the file at `path` (made when missing): a step
+// that continues an earlier page. 0, or 1 with kStatusPageNotWritten.
+int AppendPageFile(const std::string& path, std::string_view page);
+
 // What a calculation entry returns when its page could not be written.
 inline constexpr int kPageNotWrittenCode = 5;
 

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/acidbase/buffer.h"
+#include "engine/acidbase/ph_interconversion.h"
+#include "engine/acidbase/titration.h"
+#include "engine/acidbase/weak_acid_base.h"
 #include "engine/equations/balancer.h"
 #include "engine/equations/stoichiometry.h"
 #include "engine/gases/gas_laws.h"
@@ -107,6 +111,37 @@ constexpr char kMolarityInput[] = "X;5.85g;X;NaCl;250ml;X";
 constexpr char kMolalityInput[] = "X;5.85g;X;NaCl;0.500kg;X;X;X;X";
 constexpr char kDilutionInput[] = "2.00;50.0ml;X;X;0.400;X";
 constexpr char kColligativeInput[] = "0.0500;X;X;X;250g;CCl`4`;X;X;X;X;X";
+constexpr char kWeakAcidInput[] = "0.10;1.8e-5;";
+constexpr char kWeakBaseInput[] = "0.15;1.8e-5";
+constexpr char kMixtureInput[] = "1.0e-4;1.0;1.0e-4;1.0e-6";
+constexpr char kSaltBasicInput[] = "NaC`2`H`3`O`2`;0.10;1.8e-5";
+constexpr char kSaltAcidicInput[] = "NH`4`Cl;0.10;1.8e-5";
+
+int PhInterconversion(const std::string& page, std::string& result) {
+  return CalcPhInterconversion(kHydronium, "1.0e-3", result, page);
+}
+int Buffer(const std::string& page, std::string& result) {
+  BufferState state;
+  return CalcBuffer("NH`3`;0.10;1.8e-5;NH`4`Cl;0.10", result, page, true, state);
+}
+// The After Reaction step appends to the Original page it is given.
+int BufferAddition(const std::string& page, std::string& result) {
+  BufferState state;
+  if (ComputeBuffer("NH`3`;0.10;1.8e-5;NH`4`Cl;0.10", true, state) != 0) return -1;
+  return CalcBufferAddition("1.0L;HCl;0.010", result, page, state);
+}
+int TitrationSASB(const std::string& page, std::string& result) {
+  TitrationRecord record;
+  return CalcTitrationSASB("HCl;25.0mL;0.100;NaOH;;0.100", result, record, page);
+}
+int TitrationWASB(const std::string& page, std::string& result) {
+  TitrationRecord record;
+  return CalcTitrationWASB("HC`2`H`3`O`2`;25.0mL;0.100;1.80e-5;NaOH;0.100", result, record, page);
+}
+int TitrationWBSA(const std::string& page, std::string& result) {
+  TitrationRecord record;
+  return CalcTitrationWBSA("HCl;0.100;NH`3`;25.0mL;0.100;1.80e-5", result, record, page);
+}
 
 struct PageEntry {
   const char* name;
@@ -139,6 +174,17 @@ constexpr PageEntry kPageEntries[] = {
     {"CalcDilution", TextEntry<CalcDilution, kDilutionInput>},
     {"CalcSolutionStoichiometry", SolutionStoichiometry},
     {"CalcColligative", TextEntry<CalcColligative, kColligativeInput>},
+    {"CalcPhInterconversion", PhInterconversion},
+    {"CalcWeakAcid", TextEntry<CalcWeakAcid, kWeakAcidInput>},
+    {"CalcWeakBase", TextEntry<CalcWeakBase, kWeakBaseInput>},
+    {"CalcWeakAcidMixture", TextEntry<CalcWeakAcidMixture, kMixtureInput>},
+    {"CalcSaltBasic", TextEntry<CalcSaltBasic, kSaltBasicInput>},
+    {"CalcSaltAcidic", TextEntry<CalcSaltAcidic, kSaltAcidicInput>},
+    {"CalcBuffer", Buffer},
+    {"CalcBufferAddition", BufferAddition},
+    {"CalcTitrationSASB", TitrationSASB},
+    {"CalcTitrationWASB", TitrationWASB},
+    {"CalcTitrationWBSA", TitrationWBSA},
     {"CalcReactionThermo", ReactionThermo},
     {"CalcHessLaw", HessLaw},
 };

@@ -23,6 +23,15 @@ inline void CloseNextMessageBox(SeenBox* seen) {
   });
 }
 
+// The box `action` shows, closed as soon as it opens.
+template <class Action>
+SeenBox BoxShownBy(Action action) {
+  SeenBox seen;
+  CloseNextMessageBox(&seen);
+  action();
+  return seen;
+}
+
 // Like CloseNextMessageBox, but answers the next message box with `button`
 // (Yes, No, Cancel) as a click on it would.
 inline void AnswerNextMessageBox(SeenBox* seen, QMessageBox::StandardButton button) {

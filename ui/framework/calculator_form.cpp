@@ -1,10 +1,12 @@
 #include "ui/framework/calculator_form.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -175,14 +177,36 @@ void CalculatorForm::calculate() {
     showFormMessage(missing.prompt, missing.field);
     return;
   }
-  const QString path = newSolutionPagePath();
-  if (callEngine(QFile::encodeName(path).toStdString()) != 0) {
+  runCalculation(
+      newSolutionPagePath(), [this](const std::string& path) { return callEngine(path); },
+      [this] {
+        showOutputs();
+        fillResultList();
+      });
+}
+
+bool CalculatorForm::runCalculation(const QString& pagePath,
+                                    const std::function<int(const std::string&)>& engine,
+                                    const std::function<void()>& show) {
+  clearFault();
+  if (engine(QFile::encodeName(pagePath).toStdString()) != 0) {
     showEngineMessage();
-    return;
+    return false;
   }
-  showOutputs();
-  fillResultList();
-  showPage(path);
+  show();
+  showPage(pagePath);
+  return true;
+}
+
+void CalculatorForm::setPageCompanion(QWidget* companion) {
+  auto* row = new QSplitter(Qt::Horizontal);
+  row->setChildrenCollapsible(false);
+  m_splitter->insertWidget(m_splitter->indexOf(m_page), row);
+  row->addWidget(companion);
+  row->addWidget(m_page);
+  row->setStretchFactor(0, 0);
+  row->setStretchFactor(1, 1);
+  m_splitter->setStretchFactor(1, 1);
 }
 
 void CalculatorForm::setInputMode(int kind) {
@@ -223,7 +247,7 @@ void CalculatorForm::reset() {
   if (m_results) m_results->clear();
   if (m_formula) {
     m_modeButtons->button(KIND_NORMAL)->setChecked(true);
-    m_formula->setInputMode(KIND_NORMAL);
+    for (FormulaEdit* edit : std::as_const(m_formulas)) edit->setInputMode(KIND_NORMAL);
   }
   enableCalculate(inputsReady());
   showPage(guidePagePath());
@@ -295,10 +319,13 @@ QTreeWidget* CalculatorForm::resultList() {
 }
 
 void CalculatorForm::attachFormulaEdit(FormulaEdit* edit) {
-  m_formula = edit;
+  if (!m_formula) m_formula = edit;
+  m_formulas.append(edit);
   m_modeBox->show();
   edit->setMoleculeListPath(MoleculeListPath());
-  connect(edit, &FormulaEdit::inputModeChanged, this, [this](int kind) {
+  edit->installEventFilter(this);
+  connect(edit, &FormulaEdit::inputModeChanged, this, [this, edit](int kind) {
+    if (edit != m_formula) return;
     if (QAbstractButton* button = m_modeButtons->button(kind)) button->setChecked(true);
   });
   connect(edit, &FormulaEdit::contentChanged, this,
@@ -376,7 +403,7 @@ void CalculatorForm::clearFault() {
 // and the page view.
 void CalculatorForm::orderTabs() {
   QList<QWidget*> order;
-  for (QWidget* field : m_inputFields) {
+  for (QWidget* field : tabFields()) {
     if (TakesTabs(field)) order.append(field);
   }
   for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
@@ -404,6 +431,17 @@ void CalculatorForm::fitSplitter() {
   const int pageAtLeast = std::max(window()->height() / 3, m_page->minimumSizeHint().height());
   const int upper = std::max(std::min(wanted, total - pageAtLeast - m_splitter->handleWidth()), 0);
   m_splitter->setSizes({upper, total - upper - m_splitter->handleWidth()});
+}
+
+bool CalculatorForm::eventFilter(QObject* watched, QEvent* event) {
+  // The mode buttons follow the formula edit the user is typing in.
+  if (event->type() == QEvent::FocusIn) {
+    if (auto* edit = qobject_cast<FormulaEdit*>(watched); edit && edit != m_formula) {
+      m_formula = edit;
+      if (QAbstractButton* button = m_modeButtons->button(edit->inputMode())) button->setChecked(true);
+    }
+  }
+  return ModulePage::eventFilter(watched, event);
 }
 
 void CalculatorForm::showEvent(QShowEvent* event) {

@@ -8,6 +8,7 @@
 // failure display (message box, message beside the fields, the failed
 // field marked with the caret at the fault) are done here once for all forms.
 
+#include <functional>
 #include <string>
 
 #include <QList>
@@ -107,6 +108,9 @@ class CalculatorForm : public ModulePage {
   // Calculate and Reset.
   void setInputFields(const QList<QWidget*>& fields);
   const QList<QWidget*>& inputFields() const { return m_inputFields; }
+  // The widgets Tab visits first, in this order: the input fields, unless a
+  // form lays its fields out in another order than the engine reads them.
+  virtual QList<QWidget*> tabFields() const { return m_inputFields; }
   // The widget a failure at `place` belongs to, nullptr for none. By default
   // the place's field among the input fields; a form whose engine fields are
   // not one widget each (a list of rows) overrides it and selects the part.
@@ -117,8 +121,19 @@ class CalculatorForm : public ModulePage {
   // A result list below the form area, made on first use: columns side by
   // side, sized to their contents.
   QTreeWidget* resultList();
-  // Keeps the mode buttons and calculate in step with the formula edit.
+  // Keeps the mode buttons and calculate in step with the formula edit. A
+  // form may attach several: the mode buttons work on the one that had the
+  // focus last.
   void attachFormulaEdit(FormulaEdit* edit);
+  // One calculation into the page at `pagePath`: `engine` with the path,
+  // then on success `show` and the page; on failure the engine's message
+  // and its marked field, and the page view stays as it was. Calculate runs
+  // it with a new page path after clearing the outputs; a form's second step
+  // (its own button pair) runs it too. True on success.
+  bool runCalculation(const QString& pagePath, const std::function<int(const std::string&)>& engine,
+                      const std::function<void()>& show);
+  // Shows `companion` at the left of the page view (a plot that goes with the page).
+  void setPageCompanion(QWidget* companion);
   // Enter in `edit` runs calculate; a change re-checks inputsReady.
   void watchInput(QLineEdit* edit);
   void updateCalculateEnabled();
@@ -133,6 +148,7 @@ class CalculatorForm : public ModulePage {
 
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void showFault(const QString& text, QWidget* field, int position);
@@ -147,7 +163,8 @@ class CalculatorForm : public ModulePage {
   QPushButton* m_reset = nullptr;
   QGroupBox* m_modeBox = nullptr;
   QButtonGroup* m_modeButtons = nullptr;
-  FormulaEdit* m_formula = nullptr;
+  FormulaEdit* m_formula = nullptr;  // the formula edit the mode buttons work on
+  QList<FormulaEdit*> m_formulas;
   QTreeWidget* m_results = nullptr;
   QWidget* m_faultBox = nullptr;
   QLabel* m_faultIcon = nullptr;

@@ -1,0 +1,18 @@
+// Feeds arbitrary text to the entry of two weak acids ("C1;C2;Ka1;Ka2").
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "acid_base_fuzz.h"
+#include "engine/acidbase/weak_acid_base.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace tavilor;
+  FuzzTextEntry(data, size, "fuzz_weak_acid_mixture",
+                [](std::string_view input, std::string& result, const std::string& page) {
+                  return CalcWeakAcidMixture(input, result, page);
+                });
+  return 0;
+}
