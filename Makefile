@@ -25,6 +25,7 @@ test: debug
 
 bench: release
 	@build/release/bench/tavilor_bench
+	@build/release/bench/tavilor_ui_bench
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null
@@ -40,6 +41,7 @@ package: release
 
 screenshots: release
 	@tools/screenshots.sh build/release/app/tavilor docs/screenshots
+	@tools/screenshots.sh build/release/app/tavilor docs/screenshots 800x600 1600x1000
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -31,6 +31,19 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
       }
       (arg == QLatin1String("--screenshot") ? options.screenshotFile : options.module) = arguments[++i];
     }
+    if (arg == QLatin1String("--size")) {
+      const QStringList parts = i + 1 < arguments.size() ? arguments[i + 1].split(u'x') : QStringList();
+      bool wide = false;
+      bool high = false;
+      const int width = parts.size() == 2 ? parts[0].toInt(&wide) : 0;
+      const int height = parts.size() == 2 ? parts[1].toInt(&high) : 0;
+      if (!wide || !high || width < 1 || height < 1) {
+        options.error = QStringLiteral("--size needs WIDTHxHEIGHT, such as 800x600");
+        return options;
+      }
+      options.windowSize = QSize(width, height);
+      ++i;
+    }
     if (arg == QLatin1String("--list-modules")) options.listModules = true;
     // Anything else is Qt's own (-style, -platform ...) or ignored.
   }
@@ -97,7 +110,8 @@ int RunTavilor(int argc, char** argv) {
   if (!options.error.isEmpty()) {
     std::fprintf(
         stderr,
-        "tavilor: %s\nusage: tavilor [--screenshot FILE] [--module NAME[/SUB-PAGE]] [--list-modules]\n",
+        "tavilor: %s\nusage: tavilor [--screenshot FILE] [--module NAME[/SUB-PAGE]] [--size WIDTHxHEIGHT] "
+        "[--list-modules]\n",
         qPrintable(options.error));
     return 2;
   }
@@ -118,9 +132,16 @@ int RunTavilor(int argc, char** argv) {
     std::fprintf(stderr, "tavilor: no module \"%s\"\n", qPrintable(options.module));
     return 2;
   }
+  // --size wins over the default and the remembered window size.
+  const auto applySize = [&frame, &options] {
+    if (!options.windowSize.isValid()) return;
+    frame.setWindowState(Qt::WindowNoState);
+    frame.resize(options.windowSize);
+  };
 
   if (!options.screenshotFile.isEmpty()) {
     for (const QString& problem : problems) std::fprintf(stderr, "tavilor: %s\n", qPrintable(problem));
+    applySize();
     frame.show();
     app.setMainWindowShown();
     QTimer::singleShot(0, &frame, [&] {
@@ -138,6 +159,7 @@ int RunTavilor(int argc, char** argv) {
   frame.restoreWindowSettings();
   // Every way out of the event loop passes here: the window closed, Exit, a signal.
   QObject::connect(&app, &QCoreApplication::aboutToQuit, &frame, &MainWindow::saveWindowSettings);
+  applySize();
   frame.show();
   app.setMainWindowShown();
   if (!problems.isEmpty()) {

@@ -3,6 +3,7 @@
 // the --screenshot mode that renders one module to a PNG file and exits.
 
 #include <QApplication>
+#include <QSize>
 #include <QStringList>
 
 namespace tavilor::app {
@@ -10,6 +11,7 @@ namespace tavilor::app {
 struct StartOptions {
   QString screenshotFile;    // --screenshot FILE
   QString module;            // --module NAME (or NAME/SUB-PAGE)
+  QSize windowSize;          // --size WIDTHxHEIGHT: the main window's size, invalid for the default
   bool listModules = false;  // --list-modules: print the module names and exit
   QString error;             // a usage problem, empty when none
 };

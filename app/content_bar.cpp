@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QStyle>
 
@@ -74,6 +75,14 @@ void ContentBar::resizeEvent(QResizeEvent* event) {
   const QSize itemSize(std::max(40, viewport()->width() - 2 * spacing()),
                        iconSize().height() + 2 * fontMetrics().height() + 12);
   for (int i = 0; i < count(); ++i) item(i)->setSizeHint(itemSize);
+}
+
+void ContentBar::keyPressEvent(QKeyEvent* event) {
+  const int before = currentRow();
+  QListWidget::keyPressEvent(event);
+  if (currentRow() == before || currentRow() < 0) return;
+  emit moduleClicked(currentRow() + 1);
+  setFocus();  // a module's first show takes the focus; the keys stay here
 }
 
 void ContentBar::loadIcons() {

@@ -27,6 +27,8 @@ class ContentBar : public QListWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The arrow keys (and Home, End, Page Up, Page Down) show the module they move to.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void loadIcons();

@@ -138,6 +138,13 @@ void MainWindow::buildCommands() {
   a->setIconText(tr("Overview"));
   connect(a, &QAction::triggered, this, &MainWindow::overview);
 
+  a = addCommand(QStringLiteral("actionAutomaticScripts"), tr("&Automatic Subscripts"),
+                 tr("Lower the digits typed after an element symbol and raise the charges typed after ^ "
+                    "or a formula"));
+  a->setCheckable(true);
+  a->setChecked(ui::AutomaticScripts());
+  connect(a, &QAction::toggled, this, [](bool on) { ui::SetAutomaticScripts(on); });
+
   a = addCommand(QStringLiteral("actionDefaultSize"), tr("&Default Window Size"),
                  tr("Give the window its standard size and place"));
   connect(a, &QAction::triggered, this, &MainWindow::applyDefaultPlacement);
@@ -239,6 +246,8 @@ void MainWindow::buildMenusAndBars() {
   m_viewMenu->addAction(c("actionContent"));
   m_viewMenu->addSeparator();
   m_viewMenu->addActions({c("actionOverview"), c("actionNext"), c("actionPrevious")});
+  m_viewMenu->addSeparator();
+  m_viewMenu->addAction(c("actionAutomaticScripts"));
   m_viewMenu->addSeparator();
   m_viewMenu->addAction(c("actionDefaultSize"));
 

@@ -57,7 +57,7 @@ const std::vector<SubPages>& SubPageTables() {
       {"CMathOverview",
        {Page(0, "Significant Figures", "CSignificant"), Page(1, "Scientific Notation", "CExponentPage"),
         Page(2, "Logarithms", "CLogarithmsPage"), Page(3, "Quadratic Equation", "CQuadraticPage"),
-        Page(4, "Unit Conversion", "CUnitConversion"), Page(5, "Physical Constants", "CPhysicalConstants")}},
+        Page(4, "Unit Conversion", "CUnitConvertion"), Page(5, "Physical Constants", "CPhysicalPage")}},
       {"CElementView",
        {Page(0, "Periodic Table", "CElementPage"), Page(1, "Element Properties", "CElementProperties"),
         Page(2, "Periodicity Sheet", "CPeriodicitySheet"),

@@ -9,9 +9,18 @@
 #include "ui/forms/gas_kinetic_form.h"
 #include "ui/forms/gas_law_form.h"
 #include "ui/forms/gas_stoichiometry_form.h"
+#include "ui/forms/hess_law_form.h"
 #include "ui/forms/lewis_pages.h"
 #include "ui/forms/lewis_view.h"
+#include "ui/forms/logarithms_form.h"
 #include "ui/forms/mole_weight_form.h"
+#include "ui/forms/physical_constants_form.h"
+#include "ui/forms/quadratic_form.h"
+#include "ui/forms/reaction_thermo_form.h"
+#include "ui/forms/scientific_notation_form.h"
+#include "ui/forms/significant_figures_form.h"
+#include "ui/forms/thermodynamic_form.h"
+#include "ui/forms/unit_conversion_form.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
 
@@ -57,6 +66,7 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
 // The built tab forms, by the sub-page table's page class.
 const QHash<QString, SubPageMaker>& SubPageViews() {
   using tavilor::GasLaw;
+  using tavilor::ThermoQuantity;
   static const QHash<QString, SubPageMaker> views = {
       {QStringLiteral("CBoylePage"), MakeSubPage<ui::GasLawPage<GasLaw::kBoyle>>()},
       {QStringLiteral("CCharlesPage"), MakeSubPage<ui::GasLawPage<GasLaw::kCharles>>()},
@@ -74,6 +84,17 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CLewisVserp"), MakeSubPage<ui::LewisShapePage>()},
       {QStringLiteral("CLewisDipole"), MakeSubPage<ui::LewisDipolePage>()},
       {QStringLiteral("CLewisMoHybrid"), MakeSubPage<ui::LewisOrbitalPage>()},
+      {QStringLiteral("CEnthalpies"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kEnthalpy>>()},
+      {QStringLiteral("CHessLaw"), MakeSubPage<ui::HessLawForm>()},
+      {QStringLiteral("CEntropy"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kEntropy>>()},
+      {QStringLiteral("CEnergy"), MakeSubPage<ui::ReactionThermoPage<ThermoQuantity::kFreeEnergy>>()},
+      {QStringLiteral("CThermodynamic"), MakeSubPage<ui::ThermodynamicForm>()},
+      {QStringLiteral("CSignificant"), MakeSubPage<ui::SignificantFiguresForm>()},
+      {QStringLiteral("CExponentPage"), MakeSubPage<ui::ScientificNotationForm>()},
+      {QStringLiteral("CLogarithmsPage"), MakeSubPage<ui::LogarithmsForm>()},
+      {QStringLiteral("CQuadraticPage"), MakeSubPage<ui::QuadraticForm>()},
+      {QStringLiteral("CUnitConvertion"), MakeSubPage<ui::UnitConversionForm>()},
+      {QStringLiteral("CPhysicalPage"), MakeSubPage<ui::PhysicalConstantsForm>()},
   };
   return views;
 }

@@ -10,13 +10,17 @@
 namespace tavilor::cli {
 
 struct Call {
-  std::string input;  // the INPUT argument as typed (marked text)
-  MarkedText marked;  // the same as text and kinds, as the formula edit gives it
+  std::string input;  // the INPUT argument as typed
+  MarkedText marked;  // the same as text and kinds, as the formula edit gives it (see ReadInput)
   // --page FILE; else, for an entry that always writes its page, a page in
   // the private temporary folder; else empty.
   std::string pagePath;
   bool pageRequested = false;
   std::string output;  // the result text printed on success
+
+  // The input as marked text once its formula and equation fields are read,
+  // for entries that take marked text ("CO2" typed reaches them as "CO`2`").
+  std::string Markup() const { return KindsToMarkup(marked); }
 };
 
 // Whether an entry writes a solution page. `--page` is a usage error for an
@@ -30,10 +34,13 @@ enum class PageUse {
 
 struct Entry {
   const char* name;
-  const char* example;      // one-line input example for --list
+  const char* example;      // one-line input example for --list; empty: the entry takes no input
   const char* description;  // what the entry prints
   int (*run)(Call& call);   // 0, or an engine code with the engine status recorded
   PageUse page;  // no default: every entry says whether it writes a page
+  // Which fields of INPUT hold a formula or an equation that may be typed
+  // plainly ("H2O;36g"): one letter per field, as ReadInput reads them.
+  const char* fields = "";
 };
 
 std::vector<Entry>& Registry();

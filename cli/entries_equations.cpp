@@ -1,5 +1,6 @@
 // Entries for the equation reader, the balancer and oxidation numbers.
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -88,10 +89,13 @@ bool ReadCharge(std::string_view text, int& charge) {
 
 // "formula;charge"; without a charge field the formula's superscript charge counts.
 int RunAssignOxidationNumbers(Call& call) {
-  const std::string& input = call.input;
+  const std::string& input = call.marked.text;
   const auto semicolon = input.find(';');
-  const std::string formulaPart = input.substr(0, semicolon);
-  const MarkedText marked = MarkupToKinds(formulaPart);
+  const std::size_t formulaLength = std::min(semicolon, input.size());
+  const MarkedText marked{
+      input.substr(0, formulaLength),
+      std::vector<int>(call.marked.kinds.begin(),
+                       call.marked.kinds.begin() + static_cast<std::ptrdiff_t>(formulaLength))};
   std::string chargeText;
   if (semicolon != std::string::npos) {
     chargeText = input.substr(semicolon + 1);
@@ -112,18 +116,18 @@ int RunAssignOxidationNumbers(Call& call) {
   return 0;
 }
 
-const Register kBalance{{"BalanceEquation", "Fe + O`2` = Fe`2`O`3`", "the balanced equation in marked text",
-                         RunBalanceEquation, PageUse::kOnRequest}};
+const Register kBalance{{"BalanceEquation", "Fe + O2 = Fe2O3", "the balanced equation in marked text",
+                         RunBalanceEquation, PageUse::kOnRequest, "E"}};
 const Register kBalanceFamily{
-    {"BalanceFamily", "Cu + HNO`3` = Cu(NO`3`)`2` + NO + NO`2` + H`2`O",
+    {"BalanceFamily", "Cu + HNO3 = Cu(NO3)2 + NO + NO2 + H2O",
      "the number of independent balances, then one independent balanced reaction a line", RunBalanceFamily,
-     PageUse::kOnRequest}};
-const Register kParse{{"ParseEquation", "Cu + 2Ag^+^ = Cu^2+^ + 2Ag",
+     PageUse::kOnRequest, "E"}};
+const Register kParse{{"ParseEquation", "Cu + 2Ag+ = Cu^2+ + 2Ag",
                        "each species with its element entries, charge and state", RunParseEquation,
-                       PageUse::kNone}};
-const Register kOxidation{{"AssignOxidationNumbers", "Cr`2`O`7`;2-",
+                       PageUse::kNone, "E"}};
+const Register kOxidation{{"AssignOxidationNumbers", "Cr2O7;2-",
                            "the oxidation number of each element of formula;charge",
-                           RunAssignOxidationNumbers, PageUse::kNone}};
+                           RunAssignOxidationNumbers, PageUse::kNone, "F"}};
 
 }  // namespace
 }  // namespace tavilor::cli

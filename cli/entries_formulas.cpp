@@ -48,21 +48,21 @@ int RunFormulaWeight(Call& call) {
 }
 
 const Register kMolecularWeight{
-    {"CalcMolecularWeight", "H`2`O;36g",
+    {"CalcMolecularWeight", "H2O;36g",
      "molecular weight; per element atoms,symbol,weight,percentage; then mass;moles;molecules of the amount "
      "(unit g, m for moles, none for molecules)",
-     RunCalcMolecularWeight, PageUse::kAlways}};
+     RunCalcMolecularWeight, PageUse::kAlways, "F"}};
 const Register kEmpiricalFormula{
     {"CalcEmpiricalFormula", "C 40.00%;H 6.71%;O 53.29%;180.16",
      "empirical formula;its weight; then molecular formula;molecular weight when the last field is one "
      "(rows in %, g or m)",
      RunCalcEmpiricalFormula, PageUse::kAlways}};
-const Register kParseFormula{{"ParseFormula", "[Cu(NH`3`)`4`]SO`4`",
+const Register kParseFormula{{"ParseFormula", "[Cu(NH3)4]SO4",
                               "element entries of a formula: symbol,atoms,atomic number;", RunParseFormula,
-                              PageUse::kNone}};
-const Register kFormulaWeight{{"FormulaWeight", "Ca`3`(PO`4`)`2`",
+                              PageUse::kNone, "F"}};
+const Register kFormulaWeight{{"FormulaWeight", "Ca3(PO4)2",
                                "molar mass printed with the smallest mass decimals", RunFormulaWeight,
-                               PageUse::kNone}};
+                               PageUse::kNone, "F"}};
 
 }  // namespace
 }  // namespace tavilor::cli

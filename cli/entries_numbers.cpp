@@ -1,7 +1,6 @@
 // Entries for the number rules: significant figures, formatting and the unit
 // step routines.
 
-#include <charconv>
 #include <climits>
 #include <string>
 #include <string_view>
@@ -15,23 +14,12 @@
 namespace tavilor::cli {
 namespace {
 
-// A whole integer between `low` and `high`, blanks around it ignored.
-int ReadCount(std::string_view text, int low, int high, int& value) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec == std::errc::invalid_argument || end != text.data() + text.size())
-    return Fail(kStatusIllegalNumber);
-  if (ec == std::errc::result_out_of_range || value < low || value > high) return Fail(kStatusOutOfRange);
-  return 0;
-}
-
 // "value;count": a whole number and an integer count.
 int ReadValueAndCount(const std::string& input, int low, int high, double& value, int& count) {
   const auto [first, second] = SplitTwoFields(input);
   if (input.find(';') == std::string::npos) return Fail(kStatusIllegalNumber);
   if (ReadNumber(first, value) != 0) return 1;
-  return ReadCount(second, low, high, count);
+  return ReadWholeNumber(second, low, high, count);
 }
 
 int RunCountSigFigs(Call& call) {
@@ -92,8 +80,8 @@ int RunUnitStep(Call& call, StepRoutine routine, const char* title) {
     FieldFigures own;
     if (ReadNumberField(field, own) != 0) return 1;
     figures = own.sigFigs;
-  } else if (ReadCount(std::string_view(call.input).substr(semicolon + 1), INT_MIN, kSigFigsLimit, figures) !=
-             0) {
+  } else if (ReadWholeNumber(std::string_view(call.input).substr(semicolon + 1), INT_MIN, kSigFigsLimit,
+                             figures) != 0) {
     return 1;
   }
   UnitStep step;

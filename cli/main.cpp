@@ -12,6 +12,7 @@
 #include <string>
 
 #include "cli/cli_registry.h"
+#include "cli/input_fields.h"
 #include "engine/pages/engine_status.h"
 #include "engine/pages/temp_folder.h"
 
@@ -55,7 +56,8 @@ void PrintUsage(std::FILE* to) {
   std::fputs(
       "usage: tavilor-calc ENTRY INPUT [--page FILE]\n"
       "       tavilor-calc --list\n"
-      "INPUT is the entry's input text; formulas are marked text (`2` subscript, ^2+^ superscript).\n",
+      "INPUT is the entry's input text; formulas are typed as H2O, SO4^2-, Na+, or marked\n"
+      "(`2` subscript, ^2+^ superscript).\n",
       to);
 }
 
@@ -82,13 +84,17 @@ int main(int argc, char** argv) {
     PrintUsage(stdout);
     return FinishOutput();
   }
-  if (argc != 3 && !(argc == 5 && std::strcmp(argv[3], "--page") == 0)) {
+  const auto& entries = cli::Registry();
+  const auto it =
+      argc < 2 ? entries.end() : std::find_if(entries.begin(), entries.end(), [&](const cli::Entry& e) {
+        return std::strcmp(e.name, argv[1]) == 0;
+      });
+  // An entry that takes no input (an empty example) may be named alone.
+  const bool alone = argc == 2 && it != entries.end() && it->example[0] == '\0';
+  if (argc != 3 && !alone && !(argc == 5 && std::strcmp(argv[3], "--page") == 0)) {
     PrintUsage(stderr);
     return 2;
   }
-  const auto& entries = cli::Registry();
-  const auto it = std::find_if(entries.begin(), entries.end(),
-                               [&](const cli::Entry& e) { return std::strcmp(e.name, argv[1]) == 0; });
   if (it == entries.end()) {
     std::fprintf(stderr, "tavilor-calc: unknown entry '%s' (see tavilor-calc --list)\n", argv[1]);
     return 2;
@@ -98,8 +104,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   cli::Call call;
-  call.input = argv[2];
-  call.marked = MarkupToKinds(call.input);
+  call.input = alone ? "" : argv[2];
+  call.marked = cli::ReadInput(call.input, it->fields);
   if (argc == 5) {
     call.pagePath = argv[4];
     call.pageRequested = true;

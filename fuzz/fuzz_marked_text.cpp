@@ -9,17 +9,11 @@
 #include <vector>
 
 #include "engine/notation/marked_text.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
 using namespace tavilor;
-
-void Check(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-  }
-}
 
 bool HasMarkers(std::string_view text) {
   return text.find_first_of("`^") != std::string_view::npos;

@@ -13,17 +13,11 @@
 
 #include "engine/pages/engine_status.h"
 #include "engine/pages/number_rules.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
 using namespace tavilor;
-
-void Check(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "property failed: %s\n", what);
-    std::abort();
-  }
-}
 
 // Formatting properties of one finite value.
 void CheckFormatting(double value, int figures, int decimals) {

@@ -779,4 +779,25 @@ int BalanceEquation(MarkedText equation, MarkedText& balanced, EquationWork& wor
   return 0;
 }
 
+std::vector<MarkedText> SplitEquationSpecies(const MarkedText& equation) {
+  std::vector<MarkedText> species;
+  std::size_t start = 0;
+  const auto flush = [&](std::size_t end) {
+    std::size_t from = start;
+    while (from < end && (equation.text[from] == ' ' || IsDigit(equation.text[from]))) ++from;
+    std::size_t to = end;
+    while (to > from && equation.text[to - 1] == ' ') --to;
+    MarkedText piece;
+    for (std::size_t i = from; i < to; ++i) piece.push_back(equation.text[i], BaseKindAt(equation.kinds, i));
+    species.push_back(std::move(piece));
+    start = end + 1;
+  };
+  for (std::size_t i = 0; i < equation.size(); ++i) {
+    const char c = equation.text[i];
+    if (c == '=' || (c == '+' && BaseKindAt(equation.kinds, i) == KIND_NORMAL)) flush(i);
+  }
+  flush(equation.size());
+  return species;
+}
+
 }  // namespace tavilor

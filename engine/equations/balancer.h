@@ -135,4 +135,9 @@ void WriteBalancedEquation(const EquationWork& work, MarkedText& out);
 // The same with other coefficients; a species with coefficient 0 is left out.
 void WriteEquationWith(const EquationWork& work, std::span<const long long> coefficients, MarkedText& out);
 
+// The species of an equation as a list of them shows them: the text cut at
+// "=" and at every "+" of normal size (a charge's "+" stays), each piece
+// trimmed and without its leading coefficient digits, reactants first.
+std::vector<MarkedText> SplitEquationSpecies(const MarkedText& equation);
+
 }  // namespace tavilor

@@ -195,10 +195,11 @@ int ComputeGasLaw(GasLaw law, std::string_view input, GasLawResult& out) {
   for (std::size_t i = 0; i < count; ++i) {
     const GasFieldEntry& entry = table.fields[i];
     const std::string& piece = pieces[i];
+    const int field = static_cast<int>(i);  // where a failure here is placed
     if (i == unknown) continue;
     if (entry.kind == kGasName) {
       const auto gas = std::ranges::find(kVanDerWaals, std::string_view(piece), &VanDerWaalsConstants::name);
-      if (gas == std::end(kVanDerWaals)) return Fail(kStatusNoVanDerWaalsConstants);
+      if (gas == std::end(kVanDerWaals)) return FailAt(kStatusNoVanDerWaalsConstants, {field});
       record.gasIndex = static_cast<int>(gas - std::begin(kVanDerWaals));
       values.a = gas->a;
       values.b = gas->b;
@@ -206,7 +207,9 @@ int ComputeGasLaw(GasLaw law, std::string_view input, GasLawResult& out) {
     }
     if (formula[i]) {
       FormulaWeightResult weight;
-      if (const int code = FormulaWeight(FormulaTextFromMarkup(piece), weight)) return code;
+      const MarkedText typed = MarkupToKinds(piece);
+      if (const int code = FormulaWeight(FormulaTextFromKinds(typed.text, typed.kinds), weight))
+        return PlaceFormulaFault(code, field, typed.text, typed.kinds);
       record.value[kGasMolarMass] = weight.weight;
       record.display[kGasMolarMass] = weight.text;
       record.formula = piece;
@@ -214,13 +217,18 @@ int ComputeGasLaw(GasLaw law, std::string_view input, GasLawResult& out) {
       continue;
     }
     if (entry.kind == kMolarMassFormula || (entry.kind == kMolarMassNumber && piece.empty())) continue;
-    const std::string& field = split.fields[i];
     double number = 0;
     std::string unit;
-    if (ReadNumberPart(field, number, &unit) != 0) return 1;
-    if (!TakesUnit(entry.kind, unit)) return Fail(kStatusIllegalNumber);
+    if (ReadNumberPart(piece, number, &unit) != 0) {
+      PlaceFaultInField(field);
+      return 1;
+    }
+    if (!TakesUnit(entry.kind, unit)) return FailAt(kStatusIllegalNumber, {field});
     UnitStep step;
-    if (ConvertField(entry.kind, field, split.sigFigs[i], step) != 0) return 1;
+    if (ConvertField(entry.kind, split.fields[i], split.sigFigs[i], step) != 0) {
+      PlaceFaultInField(field);
+      return 1;
+    }
     record.value[entry.quantity] = step.value;
     record.display[entry.quantity] = std::move(step.display);
     record.converted[entry.quantity] = step.converted;
@@ -228,15 +236,17 @@ int ComputeGasLaw(GasLaw law, std::string_view input, GasLawResult& out) {
   }
   // A temperature at or below absolute zero, then a value a conversion took
   // out of the range of numbers.
-  for (const GasFieldEntry& entry : table.fields) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const GasFieldEntry& entry = table.fields[i];
     if (entry.kind == kTemperature && entry.quantity != unknownQuantity &&
         !(record.value[entry.quantity] > 0))
-      return Fail(kStatusNotPositiveNumber);
+      return FailAt(kStatusNotPositiveNumber, {static_cast<int>(i)});
   }
   for (std::size_t i = 0; i < count; ++i) {
     const GasQuantity q = table.fields[i].quantity;
     if (q == unknownQuantity || table.fields[i].kind == kGasName) continue;
-    if (!(record.value[q] > 0) || !std::isfinite(record.value[q])) return Fail(kStatusOutOfRange);
+    if (!(record.value[q] > 0) || !std::isfinite(record.value[q]))
+      return FailAt(kStatusOutOfRange, {static_cast<int>(i)});
   }
 
   std::ranges::copy(record.value, values.v.begin());

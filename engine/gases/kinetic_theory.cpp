@@ -34,8 +34,12 @@ bool BeginsNumber(std::string_view text) {
 }
 
 // The molar mass of a formula typed in marked text: the parser's code on failure.
-int MolarMassOf(std::string_view marked, FormulaWeightResult& weight) {
-  return FormulaWeight(FormulaTextFromMarkup(marked), weight);
+// The molar mass of the formula in input field `field`, a failure placed there.
+int MolarMassOf(std::string_view marked, int field, FormulaWeightResult& weight) {
+  const MarkedText typed = MarkupToKinds(marked);
+  if (const int code = FormulaWeight(FormulaTextFromKinds(typed.text, typed.kinds), weight))
+    return PlaceFormulaFault(code, field, typed.text, typed.kinds);
+  return 0;
 }
 
 void AppendConversion(std::string& page, const UnitStep& temperature) {
@@ -79,7 +83,10 @@ int ComputeKineticEnergy(std::string_view input, KineticEnergyResult& out) {
   std::string text(input);
   RemoveBlanks(text);
   const int figures = CountSigFigs(text);
-  if (ReadGasTemperature(text, figures, out.temperature) != 0) return 1;
+  if (ReadGasTemperature(text, figures, out.temperature) != 0) {
+    PlaceFaultInField(0);
+    return 1;
+  }
   // 3/2 R T with R = 8.3145 J/(K mol), in kJ/mol.
   out.energy = out.temperature.value * 8.3145 * 0.0015;
   if (!std::isfinite(out.energy)) return Fail(kStatusOutOfRange);
@@ -136,20 +143,29 @@ int ComputeRmsVelocity(std::string_view input, RmsVelocityResult& out) {
   if (BeginsNumber(molecule)) {
     // The molar mass itself, a plain number in g/mol.
     FieldFigures figures;
-    if (ReadPositiveNumberField(molecule, figures) != 0) return 1;
-    if (ReadNumber(molecule, out.molarMass) != 0) return 1;
+    if (ReadPositiveNumberField(molecule, figures) != 0) {
+      PlaceFaultInField(0);
+      return 1;
+    }
+    if (ReadNumber(molecule, out.molarMass) != 0) {
+      PlaceFaultInField(0);
+      return 1;
+    }
     massFigures = figures.sigFigs;
     out.molarMassText = molecule;
     out.numberGiven = true;
   } else {
     FormulaWeightResult weight;
-    if (const int code = MolarMassOf(molecule, weight)) return code;
+    if (const int code = MolarMassOf(molecule, 0, weight)) return code;
     out.molarMass = weight.weight;
     out.molarMassText = weight.text;
     massFigures = CountSigFigs(weight.text);
   }
 
-  if (ReadGasTemperature(temperature, CountSigFigs(temperature), out.temperature) != 0) return 1;
+  if (ReadGasTemperature(temperature, CountSigFigs(temperature), out.temperature) != 0) {
+    PlaceFaultInField(1);
+    return 1;
+  }
   const int figures = std::min(massFigures, out.temperature.sigFigs);
   // sqrt(3RT/M) with M in kg/mol.
   out.velocity = std::sqrt(out.temperature.value * 8.3145 * 3000 / out.molarMass);
@@ -213,7 +229,7 @@ int ComputeEffusion(std::string_view input, EffusionResult& out) {
   int figures = 9999;
   for (std::size_t i = 0; i < 2; ++i) {
     FormulaWeightResult weight;
-    if (const int code = MolarMassOf(out.formula[i], weight)) return code;
+    if (const int code = MolarMassOf(out.formula[i], static_cast<int>(i), weight)) return code;
     out.molarMass[i] = weight.weight;
     figures = std::min(figures, CountSigFigs(weight.text));
     ToDisplayForm(weight.text, out.molarMassText[i]);

@@ -1,6 +1,7 @@
 #include "engine/notation/element_table.h"
 
 #include <array>
+#include <cstdint>
 
 namespace tavilor {
 namespace {
@@ -70,6 +71,17 @@ constexpr std::array<double, kElectronegativityCount> kElectronegativity = {
     1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.3, 1.5, 1.7, 1.9,
     2.2, 2.2, 2.2, 2.4, 1.9, 1.8, 1.9, 1.9, 2.0, 2.2, 0.0, 0.7, 0.9, 0.0, 0.0, 0.0, 0.0};
 
+// Bit 0 of kSymbolBits[first - 'A'] marks a one-letter symbol, bit k the
+// second letter 'a' + k - 1.
+constexpr std::array<std::uint32_t, 26> kSymbolBits = [] {
+  std::array<std::uint32_t, 26> bits{};
+  for (std::size_t i = 1; i < kElements.size(); ++i) {
+    const char* s = kElements[i].symbol;
+    bits[static_cast<std::size_t>(s[0] - 'A')] |= s[1] == ' ' ? 1u : 1u << (s[1] - 'a' + 1);
+  }
+  return bits;
+}();
+
 }  // namespace
 
 const ElementRecord& Element(int index) {
@@ -87,6 +99,14 @@ int FindElement(char first, char second) {
 int FindElement(std::string_view symbol) {
   if (symbol.empty() || symbol.size() > 2) return kElementNotFound;
   return FindElement(symbol[0], symbol.size() == 2 ? symbol[1] : ' ');
+}
+
+bool IsElementSymbol(char first, char second) {
+  if (first < 'A' || first > 'Z') return false;
+  const std::uint32_t bits = kSymbolBits[static_cast<std::size_t>(first - 'A')];
+  if (second == ' ') return bits & 1u;
+  if (second < 'a' || second > 'z') return false;
+  return bits & (1u << (second - 'a' + 1));
 }
 
 double Electronegativity(int atomicNumber) {

@@ -25,6 +25,9 @@ const ElementRecord& Element(int index);
 int FindElement(char first, char second);
 // The same for a one- or two-letter symbol.
 int FindElement(std::string_view symbol);
+// Whether `first` and `second` (a blank for one letter) name an element of
+// the table, the electron aside; a table lookup, cheap enough for every key.
+bool IsElementSymbol(char first, char second);
 
 // Pauling electronegativity by atomic number (0.0 for none or beyond uranium).
 double Electronegativity(int atomicNumber);

@@ -62,23 +62,59 @@ std::string PlainFormula(const std::vector<Row>& elements, long long factor) {
   return plain;
 }
 
+// One ";"-separated field of the input: its text without the blanks around
+// it, and where that stands in the input, for the place of a failure.
+struct Field {
+  std::string_view text;
+  int index = 0;   // among all fields, empty ones counted
+  int offset = 0;  // of the text in its field
+};
+
+// Records a failure placed at the character `at` of the field's text.
+int FailInField(EngineStatus status, const Field& f, std::size_t at, int code = 1) {
+  return FailAt(status, {f.index, f.offset + static_cast<int>(at)}, code);
+}
+
+// Moves the place of a failure recorded while reading `part`, which starts
+// at `from` in the field's text, to the field.
+int PlaceInField(const Field& f, std::size_t from, int code) {
+  FaultPlace place = GetFaultPlace();
+  place.field = f.index;
+  if (place.position >= 0) place.position += f.offset + static_cast<int>(from);
+  SetFaultPlace(place);
+  return code;
+}
+
 // Reads "symbol value" (the unit mark already removed in percent mode).
-int ReadElement(std::string_view field, bool percentages, Row& e) {
-  if (field.empty() || !IsUpper(field[0])) return Fail(kStatusInvalidElementSymbol);
+int ReadElement(const Field& f, bool percentages, Row& e) {
+  const std::string_view field = f.text;
+  if (field.empty() || !IsUpper(field[0])) return FailInField(kStatusInvalidElementSymbol, f, 0);
   std::size_t at = 1;
   e.symbol[0] = field[0];
   if (at < field.size() && IsLower(field[at])) e.symbol[1] = field[at++];
-  if (at >= field.size() || field[at] != ' ') return Fail(kStatusInvalidElementSymbol);  // "Abc 4", "C40"
-  std::string value(field.substr(at));
+  if (at >= field.size() || field[at] != ' ')
+    return FailInField(kStatusInvalidElementSymbol, f, 0);  // "Abc 4", "C40"
+  const std::string_view typed = field.substr(at);
+  std::string value(typed);
   RemoveBlanks(value);
   if (!percentages && !value.empty()) {
     const char unit = value.back();
     if (unit == 'm' || unit == 'M') e.asMoles = true;
     if (unit == 'm' || unit == 'M' || unit == 'g' || unit == 'G') value.pop_back();
   }
-  if (CheckNumberSyntax(value)) return 1;
-  if (ReadNumber(value, e.value)) return 1;
-  if (!(e.value > 0)) return Fail(kStatusWeightOrPercentNotPositive, kEmpiricalValueCode);
+  // The value is read blank-free; its failures are placed as typed.
+  const auto valueFault = [&](int code) {
+    FaultPlace place = GetFaultPlace();
+    if (place.position >= 0)
+      place.position = static_cast<int>(PositionWithBlanks(typed, static_cast<std::size_t>(place.position)));
+    SetFaultPlace(place);
+    return PlaceInField(f, at, code);
+  };
+  if (CheckNumberSyntax(value)) return valueFault(1);
+  if (ReadNumber(value, e.value)) return valueFault(1);
+  if (!(e.value > 0))
+    return FailInField(kStatusWeightOrPercentNotPositive, f, at + PositionWithBlanks(typed, 0),
+                       kEmpiricalValueCode);
   return 0;
 }
 
@@ -86,30 +122,36 @@ int ReadElement(std::string_view field, bool percentages, Row& e) {
 
 int ComputeEmpiricalFormula(std::string_view input, EmpiricalFormulaResult& out) {
   out = EmpiricalFormulaResult{};
-  std::vector<std::string_view> fields;
-  while (!input.empty()) {
-    const std::string_view field = Trim(TakeField(input, ';'));
-    if (field.size() > kMaxFieldLength) return Fail(kStatusInputTooLong);
-    if (!field.empty()) fields.push_back(field);
+  std::vector<Field> fields;
+  for (int index = 0; !input.empty(); ++index) {
+    const std::string_view raw = TakeField(input, ';');
+    const std::string_view field = Trim(raw);
+    if (field.size() > kMaxFieldLength) return FailAt(kStatusInputTooLong, {index});
+    if (!field.empty()) fields.push_back({field, index, static_cast<int>(raw.find_first_not_of(' '))});
   }
 
-  if (!fields.empty() && IsMolecularWeightField(fields.back())) {
-    out.molecularWeightTyped = fields.back();
+  int weightField = -1;  // the field of the molecular weight, when there is one
+  if (!fields.empty() && IsMolecularWeightField(fields.back().text)) {
+    const Field f = fields.back();
     fields.pop_back();
-    std::string text(out.molecularWeightTyped);
-    if (CheckNumberSyntax(text)) return 1;
-    if (ReadNumberPart(text, out.molecularWeight)) return 1;
-    if (!(out.molecularWeight > 0)) return Fail(kStatusWeightOrPercentNotPositive, kEmpiricalWeightCode);
+    weightField = f.index;
+    out.molecularWeightTyped = f.text;
+    std::string text(f.text);
+    if (CheckNumberSyntax(text)) return PlaceInField(f, 0, 1);
+    if (ReadNumberPart(f.text, out.molecularWeight)) return PlaceInField(f, 0, 1);
+    if (!(out.molecularWeight > 0))
+      return FailInField(kStatusWeightOrPercentNotPositive, f, 0, kEmpiricalWeightCode);
   }
   if (fields.empty()) return Fail(kStatusEmptyInput);
-  if (fields.size() > static_cast<std::size_t>(kMaxEmpiricalElements)) return Fail(kStatusInputTooLong);
+  if (fields.size() > static_cast<std::size_t>(kMaxEmpiricalElements))
+    return FailAt(kStatusInputTooLong, {fields[kMaxEmpiricalElements].index});
 
   // Percentages cannot be mixed with masses: there is no sample size to scale them by.
-  out.percentages = fields.front().back() == '%';
+  out.percentages = fields.front().text.back() == '%';
   for (auto& f : fields) {
-    if ((f.back() == '%') != out.percentages)
-      return Fail(kStatusIllegalFormulaOrNumber, kEmpiricalMixedUnitsCode);
-    if (out.percentages) f = Trim(f.substr(0, f.size() - 1));
+    if ((f.text.back() == '%') != out.percentages)
+      return FailInField(kStatusIllegalFormulaOrNumber, f, f.text.size() - 1, kEmpiricalMixedUnitsCode);
+    if (out.percentages) f.text = Trim(f.text.substr(0, f.text.size() - 1));
   }
 
   std::vector<Row>& elements = out.elements;
@@ -120,12 +162,14 @@ int ComputeEmpiricalFormula(std::string_view input, EmpiricalFormulaResult& out)
   for (std::size_t i = 0; i < elements.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (elements[i].symbol[0] == elements[j].symbol[0] && elements[i].symbol[1] == elements[j].symbol[1])
-        return Fail(kStatusRepeatedElement, kEmpiricalValueCode);
+        return FailInField(kStatusRepeatedElement, fields[i], 0, kEmpiricalValueCode);
     }
   }
-  for (auto& e : elements) {
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    Row& e = elements[i];
     const int index = FindElement(e.symbol[0], e.symbol[1]);
-    if (index == kElementNotFound || index == 0) return Fail(kStatusInvalidElementSymbol);
+    if (index == kElementNotFound || index == 0)
+      return FailInField(kStatusInvalidElementSymbol, fields[i], 0);
     e.atomicNumber = index;
   }
   if (out.percentages) {
@@ -185,7 +229,7 @@ int ComputeEmpiricalFormula(std::string_view input, EmpiricalFormulaResult& out)
     if (!(quotient >= 1) ||
         quotient * static_cast<double>(largestSubscript) > static_cast<double>(kMaxAtomCount) ||
         std::fabs(quotient * out.empiricalWeight - out.molecularWeight) > 0.05)
-      return Fail(kStatusWeightNotEmpiricalMultiple);
+      return FailAt(kStatusWeightNotEmpiricalMultiple, {weightField});
     out.factor = static_cast<long long>(quotient);
     AppendFormula(elements, out.factor, true, out.molecularFormula);
     out.molecularWeightText = FormatFixed(out.molecularWeight, 2);

@@ -54,7 +54,8 @@ struct EmpiricalFormulaResult {
 // a blank and a value; 3/24 a value that is not positive; 3/39 an element
 // given twice; 3/13 percentages that do not add to 100 (within 0.01); 1/23 no
 // multiplier up to 360 makes the ratios whole, or the molecular weight is not
-// a whole multiple of the empirical weight.
+// a whole multiple of the empirical weight. A failure in one field is placed
+// (FaultPlace) at the field and, where it can be told, the character.
 enum EmpiricalFormulaCode : int {
   kEmpiricalMixedUnitsCode = 2,  // percentages mixed with masses or moles
   kEmpiricalValueCode = 3,       // a value not positive, an element twice, a sum not 100

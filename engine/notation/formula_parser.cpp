@@ -14,6 +14,11 @@ bool IsHydrateDot(char c) {
   return c == '.' || c == '*';
 }
 
+// A formula failure at character `at`.
+int FailAtChar(EngineStatus status, std::size_t at, int code = 1) {
+  return FailAt(status, {-1, static_cast<int>(at)}, code);
+}
+
 // Multiplies the counts [from, to) by `factor`; false when a count would
 // pass kMaxAtomCount (it could otherwise overflow an int further on).
 bool Multiply(FormulaCounts& occ, int from, int to, long long factor) {
@@ -35,6 +40,23 @@ std::string FormulaTextFromKinds(std::string_view text, std::span<const int> kin
     out.push_back(text[i]);
   }
   return out;
+}
+
+std::size_t PositionInTyped(std::string_view text, std::span<const int> kinds, std::size_t at) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (BaseKindAt(kinds, i) == KIND_SUPERSCRIPT) continue;
+    if (at-- == 0) return i;
+  }
+  return text.size();
+}
+
+int PlaceFormulaFault(int code, int field, std::string_view text, std::span<const int> kinds) {
+  FaultPlace place = GetFaultPlace();
+  place.field = field;
+  if (place.position >= 0)
+    place.position = static_cast<int>(PositionInTyped(text, kinds, static_cast<std::size_t>(place.position)));
+  SetFaultPlace(place);
+  return code;
 }
 
 std::string FormulaTextFromMarkup(std::string_view marked) {
@@ -62,27 +84,33 @@ int CheckFormulaChars(std::string_view text, std::span<const int> kinds) {
       default:
         break;
     }
-    if (!IsDigit(c)) return Fail(kStatusIllegalFormulaChar);
+    if (!IsDigit(c)) return FailAtChar(kStatusIllegalFormulaChar, i);
     if (kind == KIND_SUBSCRIPT) continue;
     // A normal-size digit is only a hydrate coefficient of up to two digits.
     const bool afterDot = (i >= 1 && IsHydrateDot(text[i - 1])) || (i >= 2 && IsHydrateDot(text[i - 2]));
-    if (!afterDot) return Fail(kStatusIllegalFormulaChar);
+    if (!afterDot) return FailAtChar(kStatusIllegalFormulaChar, i);
   }
   return 0;
 }
 
 namespace {
 
-// Every element occurrence of the formula in order, counts multiplied out.
-FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeniency leniency) {
+// Every element occurrence of the formula in order, counts multiplied out;
+// `at` receives where each occurrence's symbol begins, and on a fault,
+// `occ.faultAt` the offending character.
+FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeniency leniency,
+                             std::array<std::size_t, kMaxFormulaElements>& at) {
   using enum FormulaFault;
+  std::size_t& faultAt = occ.faultAt;
+  faultAt = 0;
   if (f.size() > kMaxFormulaLength) return kTooLong;
   if (f.empty() || !(IsLetter(f[0]) || f[0] == '(' || f[0] == '[')) return kNotAFormula;
 
   int& n = occ.size;
   struct Group {
     char close;
-    int start;  // first occurrence inside the group
+    int start;       // first occurrence inside the group
+    std::size_t at;  // where it opens
   };
   std::array<Group, kMaxFormulaLength> groups;  // one per "(" or "[" at most
   const std::size_t length = f.size();
@@ -94,9 +122,11 @@ FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeni
   std::size_t i = 0;
   while (i < length) {
     const char c = f[i];
+    faultAt = i;
     // The commonest characters first.
     if (IsUpper(c)) {
       if (n == kMaxFormulaElements) return kTooManyElements;
+      at[static_cast<std::size_t>(n)] = i;
       occ.entries[static_cast<std::size_t>(n++)] = {{c, ' ', 0}, 1};
       pendingGroup = -1;
       ++i;
@@ -124,7 +154,7 @@ FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeni
       pendingGroup = -1;
       ++i;
     } else if (c == '(' || c == '[') {
-      groups[static_cast<std::size_t>(depth++)] = {c == '(' ? ')' : ']', n};
+      groups[static_cast<std::size_t>(depth++)] = {c == '(' ? ')' : ']', n, i};
       pendingGroup = -1;
       ++i;
     } else if (c == ')' || c == ']') {
@@ -159,7 +189,12 @@ FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeni
       return kCharacter;
     }
   }
-  if (depth > 0 || n == segmentStart) return kNotAFormula;
+  if (depth > 0) {
+    faultAt = groups[static_cast<std::size_t>(depth - 1)].at;  // the bracket left open
+    return kNotAFormula;
+  }
+  faultAt = length;  // something missing at the end
+  if (n == segmentStart) return kNotAFormula;
   if (segmentFactor != 1 && !Multiply(occ, segmentStart, n, segmentFactor)) return kCountTooLarge;
   return kNone;
 }
@@ -168,7 +203,8 @@ FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeni
 
 FormulaFault ReadFormulaCounts(std::string_view f, FormulaCounts& out, FormulaLeniency leniency) {
   out.size = 0;
-  if (const FormulaFault fault = ReadOccurrences(f, out, leniency); fault != FormulaFault::kNone) {
+  std::array<std::size_t, kMaxFormulaElements> at{};
+  if (const FormulaFault fault = ReadOccurrences(f, out, leniency, at); fault != FormulaFault::kNone) {
     out.size = 0;
     return fault;
   }
@@ -185,17 +221,21 @@ FormulaFault ReadFormulaCounts(std::string_view f, FormulaCounts& out, FormulaLe
       long long& count = out.entries[static_cast<std::size_t>(same)].count;
       if (count + o.count > kMaxAtomCount) {
         out.size = 0;
+        out.faultAt = at[static_cast<std::size_t>(k)];
         return FormulaFault::kCountTooLarge;
       }
       count += o.count;
     } else {
+      at[static_cast<std::size_t>(kept)] = at[static_cast<std::size_t>(k)];
       out.entries[static_cast<std::size_t>(kept++)] = o;
     }
   }
   int present = 0;
   for (int e = 0; e < kept; ++e) {
-    if (out.entries[static_cast<std::size_t>(e)].count > 0)
+    if (out.entries[static_cast<std::size_t>(e)].count > 0) {
+      out.at[static_cast<std::size_t>(present)] = at[static_cast<std::size_t>(e)];
       out.entries[static_cast<std::size_t>(present++)] = out.entries[static_cast<std::size_t>(e)];
+    }
   }
   out.size = present;
   return FormulaFault::kNone;
@@ -209,14 +249,15 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
       break;
     case FormulaFault::kNotAFormula:
     case FormulaFault::kCountTooLarge:
-      return Fail(kStatusIllegalFormulaOrNumber);
+      return FailAtChar(kStatusIllegalFormulaOrNumber, counts.faultAt);
     case FormulaFault::kCharacter:
-      return Fail(kStatusIllegalFormulaChar);
+      return FailAtChar(kStatusIllegalFormulaChar, counts.faultAt);
     case FormulaFault::kLowerCase:
-      return Fail(kStatusInvalidElementSymbol, kLowerCaseSymbolCode);
+      return FailAtChar(kStatusInvalidElementSymbol, counts.faultAt, kLowerCaseSymbolCode);
     case FormulaFault::kTooLong:
-    case FormulaFault::kTooManyElements:
       return Fail(kStatusInputTooLong);
+    case FormulaFault::kTooManyElements:
+      return FailAtChar(kStatusInputTooLong, counts.faultAt);
   }
   out.elements.reserve(static_cast<std::size_t>(counts.size));
   for (int k = 0; k < counts.size; ++k) {
@@ -228,7 +269,7 @@ int ParseFormula(std::string_view f, ParsedFormula& out) {
     e.index = FindElement(e.symbol[0], e.symbol[1]);
     if (e.index == kElementNotFound) {
       out.elements.clear();
-      return Fail(kStatusInvalidElementSymbol);
+      return FailAtChar(kStatusInvalidElementSymbol, counts.at[static_cast<std::size_t>(k)]);
     }
     out.elements.push_back(e);
   }

@@ -31,6 +31,13 @@ struct ParsedFormula {
 // counted as atoms. Every caller that takes a formula from the edit uses this.
 std::string FormulaTextFromKinds(std::string_view text, std::span<const int> kinds);
 std::string FormulaTextFromMarkup(std::string_view marked);
+// Where the character `at` of FormulaTextFromKinds(text, kinds) stands in
+// `text` (text.size() past its end): a failure's place as typed.
+std::size_t PositionInTyped(std::string_view text, std::span<const int> kinds, std::size_t at);
+// For an entry whose formula field `field` failed to parse from
+// FormulaTextFromKinds(text, kinds): names the field and moves the
+// character to where it stands in `text`. Returns `code`.
+int PlaceFormulaFault(int code, int field, std::string_view text, std::span<const int> kinds);
 
 // Parses a formula text (no markers). Returns 0, or a non-zero code after
 // recording the status: 21 not a formula start, 1 unknown symbol or a
@@ -46,7 +53,9 @@ std::string FormulaTextFromMarkup(std::string_view marked);
 // bracket, an empty part after a hydrate dot, and a dot inside a bracket;
 // any character outside the formula alphabet is status 11.
 // Result codes: kLowerCaseSymbolCode for the lower-case letter fault, 1 for
-// every other one.
+// every other one. Every failure places its character (FaultPlace): the
+// offending one, the first letter of an unknown symbol, the bracket left
+// open, or the end when something is missing there.
 inline constexpr int kLowerCaseSymbolCode = 2;
 int ParseFormula(std::string_view formula, ParsedFormula& out);
 
@@ -77,7 +86,9 @@ struct FormulaLeniency {
 };
 struct FormulaCounts {
   std::array<FormulaCount, kMaxFormulaElements> entries;  // the first `size` are read
+  std::array<std::size_t, kMaxFormulaElements> at;        // where each entry's symbol first stands
   int size = 0;
+  std::size_t faultAt = 0;  // on a fault, the offending character (the end when something is missing)
 };
 FormulaFault ReadFormulaCounts(std::string_view formula, FormulaCounts& out, FormulaLeniency leniency = {});
 
@@ -98,7 +109,8 @@ int FormulaWeight(std::string_view formula, FormulaWeightResult& out);
 // are letters, digits, blanks and ( ) [ ] * + - . ; a digit must be a
 // subscript unless it is a hydrate coefficient (one of the two characters
 // before it is "." or "*"). Superscript characters are a charge and are not
-// judged. Kinds beyond the end of `kinds` count as normal.
+// judged. Kinds beyond the end of `kinds` count as normal. The failure
+// places the offending character.
 int CheckFormulaChars(std::string_view text, std::span<const int> kinds);
 
 }  // namespace tavilor

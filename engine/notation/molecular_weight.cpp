@@ -14,6 +14,9 @@ namespace tavilor {
 namespace {
 
 constexpr std::size_t kMaxAmountLength = 255;
+// The input's fields, for the place of a failure.
+constexpr int kFormulaField = 0;
+constexpr int kAmountField = 1;
 
 // "%c%c" of a symbol: one-letter symbols keep their blank.
 std::string_view Symbol2(const FormulaElement& e) {
@@ -29,20 +32,33 @@ int ComputeMolecularWeight(std::string_view formulaAndAmount, std::span<const in
   const std::string_view formulaPart = formulaAndAmount.substr(0, split);
   const std::string_view amountPart =
       split == std::string_view::npos ? std::string_view() : formulaAndAmount.substr(split + 1);
-  if (formulaPart.size() > kMaxFormulaLength || amountPart.size() > kMaxAmountLength)
-    return Fail(kStatusInputTooLong);
+  if (formulaPart.size() > kMaxFormulaLength) return FailAt(kStatusInputTooLong, {kFormulaField});
+  if (amountPart.size() > kMaxAmountLength) return FailAt(kStatusInputTooLong, {kAmountField});
 
   for (std::size_t i = 0; i < formulaPart.size(); ++i) {
     const int kind = BaseKindAt(kinds, i);
     if ((kind == KIND_SUBSCRIPT || kind == KIND_SUPERSCRIPT) && IsLetter(formulaPart[i]))
-      return Fail(kStatusIllegalFormulaOrNumber, kWeightScriptLetterCode);
+      return FailAt(kStatusIllegalFormulaOrNumber, {kFormulaField, static_cast<int>(i)},
+                    kWeightScriptLetterCode);
   }
 
   // The amount and its unit letter.
   std::string amount(amountPart);
   RemoveBlanks(amount);
   // As in every field with a unit, the zeros of "180g" are significant.
-  MarkZeroBeforeUnit(amount);
+  const std::size_t inserted = MarkZeroBeforeUnit(amount);
+  // A failure in the amount, placed where its character stands as typed.
+  const auto amountFault = [&](int code) {
+    FaultPlace place = GetFaultPlace();
+    place.field = kAmountField;
+    if (place.position >= 0) {
+      auto at = static_cast<std::size_t>(place.position);
+      if (inserted != std::string::npos && at > inserted) --at;
+      place.position = static_cast<int>(PositionWithBlanks(amountPart, at));
+    }
+    SetFaultPlace(place);
+    return code;
+  };
   GivenAmount given = GivenAmount::kNone;
   bool hasUnit = false;
   if (!amount.empty()) {
@@ -56,18 +72,20 @@ int ComputeMolecularWeight(std::string_view formulaAndAmount, std::span<const in
     }
     if (hasUnit) amount.pop_back();
   }
-  if (CheckNumberSyntax(amount)) return 1;
-  for (char c : amount) {
+  if (CheckNumberSyntax(amount)) return amountFault(1);
+  for (std::size_t i = 0; i < amount.size(); ++i) {
+    const char c = amount[i];
     const bool ok = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e';
-    if (!ok) return Fail(kStatusIllegalAmountChar, kWeightAmountCharCode);
+    if (!ok)
+      return amountFault(FailAt(kStatusIllegalAmountChar, {-1, static_cast<int>(i)}, kWeightAmountCharCode));
   }
   double value = 0;
   int sigFigs = 0;
   if (!amount.empty()) {
-    if (ReadNumber(amount, value)) return 1;
+    if (ReadNumber(amount, value)) return amountFault(1);
     sigFigs = CountSigFigs(amount);
   }
-  if (value < 0) return Fail(kStatusAmountNotPositive, kWeightAmountValueCode);
+  if (value < 0) return amountFault(FailAt(kStatusAmountNotPositive, {-1, 0}, kWeightAmountValueCode));
   // An empty or zero amount asks for the molecular weight alone; a bare number is molecules.
   if (value == 0) {
     given = GivenAmount::kNone;
@@ -75,10 +93,14 @@ int ComputeMolecularWeight(std::string_view formulaAndAmount, std::span<const in
     given = value >= 1e-25 ? GivenAmount::kMolecules : GivenAmount::kNone;
   }
 
-  if (const int code = CheckFormulaChars(formulaPart, kinds)) return code;
+  if (const int code = CheckFormulaChars(formulaPart, kinds)) {
+    PlaceFaultInField(kFormulaField);
+    return code;
+  }
   out.formula = FormulaTextFromKinds(formulaPart, kinds);
   ParsedFormula parsed;
-  if (const int code = ParseFormula(out.formula, parsed)) return code;
+  if (const int code = ParseFormula(out.formula, parsed))
+    return PlaceFormulaFault(code, kFormulaField, formulaPart, kinds);
 
   int decimals = 10;
   out.rows.reserve(parsed.elements.size());
@@ -120,9 +142,12 @@ int ComputeMolecularWeight(std::string_view formulaAndAmount, std::span<const in
     }
     // A huge amount can leave the range of doubles on the way (the shared
     // out-of-range status), a tiny one can fall to zero.
-    if (CheckFinite({out.mass, out.moles, out.molecules}) != 0) return kWeightAmountValueCode;
+    if (CheckFinite({out.mass, out.moles, out.molecules}) != 0) {
+      PlaceFaultInField(kAmountField);
+      return kWeightAmountValueCode;
+    }
     for (double v : {out.mass, out.moles, out.molecules}) {
-      if (v == 0) return Fail(kStatusMoleculeCountOutOfRange, kWeightAmountValueCode);
+      if (v == 0) return FailAt(kStatusMoleculeCountOutOfRange, {kAmountField}, kWeightAmountValueCode);
     }
     out.given = given;
     out.massText = DisplaySigFigs(out.mass, sigFigs);

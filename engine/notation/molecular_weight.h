@@ -52,7 +52,9 @@ struct MolecularWeightResult {
 // formula over 255 characters or an amount over 255; 1/38 or 1/40 the amount's
 // number syntax; 2/12 another character in the amount; 3/22 a negative
 // amount; 3/9 an amount whose conversion leaves the range of numbers; the
-// CheckFormulaChars and ParseFormula failures.
+// CheckFormulaChars and ParseFormula failures. Each failure is placed
+// (FaultPlace) in field 0, the formula, or field 1, the amount, at the
+// character as typed where it can be told.
 enum MolecularWeightCode : int {
   kWeightAmountCharCode = 2,    // a character in the amount that belongs to no number
   kWeightAmountValueCode = 3,   // a negative amount, or one whose conversion leaves the range

@@ -19,14 +19,20 @@ constexpr std::size_t LongestMessage() {
 }
 
 int g_status = 0;
+FaultPlace g_place;
 char g_message[128] = " ";
 static_assert(sizeof(g_message) > LongestMessage(), "the longest message must fit");
 
 }  // namespace
 
 int SetEngineStatus(int index) {
+  return SetEngineStatus(index, FaultPlace{});
+}
+
+int SetEngineStatus(int index, FaultPlace place) {
   if (index < 0 || index >= kEngineStatusCount) index = 0;
   g_status = index;
+  g_place = place;
   const char* text = kMessages[static_cast<std::size_t>(index)];
   const std::size_t length = std::strlen(text);
   std::memcpy(g_message, text, length + 1);
@@ -44,6 +50,14 @@ int GetEngineStatus() {
 std::string_view EngineMessageText(int index) {
   if (index < 0 || index >= kEngineStatusCount) index = 0;
   return kMessages[static_cast<std::size_t>(index)];
+}
+
+FaultPlace GetFaultPlace() {
+  return g_place;
+}
+
+void SetFaultPlace(FaultPlace place) {
+  g_place = place;
 }
 
 }  // namespace tavilor

@@ -107,9 +107,22 @@ enum EngineStatus : int { TAVILOR_ENGINE_STATUSES(TAVILOR_STATUS_NAME) kEngineSt
 static_assert(kStatusEmpty == 79 && kStatusPageNotWritten == 80 && kStatusInputTooLong == 81,
               "statuses are only ever added at the end");
 
+// Where the input of a failure goes wrong, when the engine can tell: the
+// ";"-separated field of the entry's input (from 0) and the character in that
+// field (from 0; the field's length when something is missing at its end).
+// -1 when not known. A form marks that field and puts the caret there.
+struct FaultPlace {
+  int field = -1;
+  int position = -1;
+  bool operator==(const FaultPlace&) const = default;
+};
+
 // Records `index` as the engine status and copies its message; returns the
-// message length + 1. An index outside the table records status 0.
+// message length + 1. An index outside the table records status 0. The
+// place is recorded with it (none by default), so a place never outlives
+// the status it belongs to.
 int SetEngineStatus(int index);
+int SetEngineStatus(int index, FaultPlace place);
 
 // The message of the last status set (a single blank before any failure).
 const char* GetEngineMessage();
@@ -120,10 +133,23 @@ int GetEngineStatus();
 // The message of any table entry, without changing the recorded status.
 std::string_view EngineMessageText(int index);
 
+// The place of the last status set.
+FaultPlace GetFaultPlace();
+// Changes the place of the status already recorded. A helper that reads one
+// field knows the character but not the field; the entry that called it
+// names the field and moves the character to where it stands in the field.
+void SetFaultPlace(FaultPlace place);
+
 // For engine entries: records `status` and returns the entry's failure code,
 // 1 unless the entry documents another.
 inline int Fail(EngineStatus status, int code = 1) {
   SetEngineStatus(status);
+  return code;
+}
+
+// The same with the place of the fault.
+inline int FailAt(EngineStatus status, FaultPlace place, int code = 1) {
+  SetEngineStatus(status, place);
   return code;
 }
 

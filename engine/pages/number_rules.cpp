@@ -53,6 +53,7 @@ std::string Compact(std::string_view text) {
 // then optionally a unit (letters and "/").
 struct Scan {
   EngineStatus status = kStatusNone;  // or kStatusIllegalNumber, kStatusFractionalPower
+  std::size_t at = 0;                 // where the status arose
   std::size_t end = 0;                // end of the number part, where the unit begins
   std::size_t mantissaEnd = 0;
   bool hasDigits = false;  // the mantissa has at least one digit
@@ -76,6 +77,7 @@ Scan ScanNumber(std::string_view s) {
     } else if (s[i] == '.') {
       if (r.hasPoint) {  // "1.2.3"
         r.status = kStatusIllegalNumber;
+        r.at = i;
         return r;
       }
       r.hasPoint = true;
@@ -86,6 +88,7 @@ Scan ScanNumber(std::string_view s) {
   r.mantissaEnd = i;
   if ((signedText || r.hasPoint) && !r.hasDigits) {  // "-", ".", "-kg"
     r.status = kStatusIllegalNumber;
+    r.at = i;
     return r;
   }
   if (r.hasDigits && i < n && (s[i] == 'e' || s[i] == 'E')) {
@@ -99,6 +102,7 @@ Scan ScanNumber(std::string_view s) {
     }
     if (j < n && s[j] == '.') {  // "5e.5", "5e-.5"
       r.status = kStatusFractionalPower;
+      r.at = j;
       return r;
     }
     if (j < n && IsDigit(s[j])) {
@@ -108,11 +112,13 @@ Scan ScanNumber(std::string_view s) {
       r.exponent = static_cast<int>(negative ? -value : value);
       if (j < n && s[j] == '.') {  // "5e1.5"
         r.status = kStatusFractionalPower;
+        r.at = j;
         return r;
       }
       i = j;
     } else if (expSign) {  // "5e+" has a power sign but no power
       r.status = kStatusIllegalNumber;
+      r.at = j;
       return r;
     }
     // Otherwise the "e" begins a unit.
@@ -121,6 +127,7 @@ Scan ScanNumber(std::string_view s) {
   for (; i < n; ++i) {
     if (!IsUnitChar(s[i])) {  // "1,5", "1+5", "5kg2", "2.5x10-3"
       r.status = kStatusIllegalNumber;
+      r.at = i;
       return r;
     }
   }
@@ -194,6 +201,13 @@ EngineStatus PrepareNumberText(std::string_view text, std::string& compact, Scan
   compact = Compact(text);
   scan = ScanNumber(compact);
   return scan.status;
+}
+
+// Records `status` at the character `compactAt` of the blank-free copy of
+// `text`, placed where that character stands in `text`.
+int FailInText(EngineStatus status, std::string_view text, std::size_t compactAt) {
+  if (status == kStatusInputTooLong) return Fail(status);  // the whole field
+  return FailAt(status, {-1, static_cast<int>(PositionWithBlanks(text, compactAt))});
 }
 
 // ---- Decimal digits of a double ----------------------------------------------
@@ -312,17 +326,21 @@ void RemoveBlanks(std::string& text) {
 
 int CheckNumberSyntax(std::string& text) {
   if (text.size() > kNumberTextLimit) return Fail(kStatusInputTooLong);
+  const std::string typed = text;  // places the fault as typed
   RemoveBlanks(text);
   const Scan scan = ScanNumber(text);
-  if (scan.status != kStatusNone) return Fail(scan.status);
+  if (scan.status != kStatusNone) return FailInText(scan.status, typed, scan.at);
   return 0;
 }
 
 int CheckNumberLetters(std::string& text) {
   if (text.size() > kNumberTextLimit) return Fail(kStatusInputTooLong);
+  const std::string typed = text;
   RemoveBlanks(text);
-  for (char c : text) {
-    if (IsUnitLetter(c) && c != 'E' && c != 'e' && c != 'X' && c != 'x') return Fail(kStatusLetterInNumber);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (IsUnitLetter(c) && c != 'E' && c != 'e' && c != 'X' && c != 'x')
+      return FailInText(kStatusLetterInNumber, typed, i);
   }
   return 0;
 }
@@ -330,20 +348,33 @@ int CheckNumberLetters(std::string& text) {
 int ReadNumber(std::string_view text, double& value) {
   std::string compact;
   Scan scan;
-  if (const EngineStatus status = PrepareNumberText(text, compact, scan)) return Fail(status);
-  if (!scan.hasDigits || scan.end != compact.size()) return Fail(kStatusIllegalNumber);
-  if (const EngineStatus status = ParseNumberPart(compact, value)) return Fail(status);
+  if (const EngineStatus status = PrepareNumberText(text, compact, scan))
+    return FailInText(status, text, scan.at);
+  if (!scan.hasDigits || scan.end != compact.size())
+    return FailInText(kStatusIllegalNumber, text, scan.hasDigits ? scan.end : scan.mantissaEnd);
+  if (const EngineStatus status = ParseNumberPart(compact, value)) return FailInText(status, text, 0);
   return 0;
 }
 
 int ReadNumberPart(std::string_view field, double& value, std::string* unit) {
   std::string compact;
   Scan scan;
-  if (const EngineStatus status = PrepareNumberText(field, compact, scan)) return Fail(status);
-  if (!scan.hasDigits) return Fail(kStatusIllegalNumber);
+  if (const EngineStatus status = PrepareNumberText(field, compact, scan))
+    return FailInText(status, field, scan.at);
+  if (!scan.hasDigits) return FailInText(kStatusIllegalNumber, field, scan.mantissaEnd);
   if (const EngineStatus status = ParseNumberPart(std::string_view(compact).substr(0, scan.end), value))
-    return Fail(status);
+    return FailInText(status, field, 0);
   if (unit) unit->assign(compact, scan.end);
+  return 0;
+}
+
+int ReadWholeNumber(std::string_view text, int low, int high, int& value) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec == std::errc::invalid_argument || end != text.data() + text.size())
+    return Fail(kStatusIllegalNumber);
+  if (ec == std::errc::result_out_of_range || value < low || value > high) return Fail(kStatusOutOfRange);
   return 0;
 }
 
@@ -351,7 +382,7 @@ int CountSigFigs(std::string_view text) {
   std::string compact;
   Scan scan;
   if (const EngineStatus status = PrepareNumberText(text, compact, scan)) {
-    SetEngineStatus(status);
+    FailInText(status, text, scan.at);
     return 9999;
   }
   return CountSigFigsCore(compact);
@@ -383,7 +414,8 @@ int ReadNumberField(std::string_view field, FieldFigures& out) {
   out = FieldFigures{};
   std::string compact;
   Scan scan;
-  if (const EngineStatus status = PrepareNumberText(field, compact, scan)) return Fail(status);
+  if (const EngineStatus status = PrepareNumberText(field, compact, scan))
+    return FailInText(status, field, scan.at);
   if (compact.empty() || StartsWithUnknown(compact)) return 0;
   const std::string_view number = std::string_view(compact).substr(0, scan.end);
   out.sigFigs = CountSigFigsCore(number);
@@ -398,18 +430,19 @@ int ReadPositiveNumberField(std::string_view field, FieldFigures& out) {
   double value = 0;
   if (scan.hasDigits) {
     if (const EngineStatus status = ParseNumberPart(std::string_view(compact).substr(0, scan.end), value)) {
-      SetEngineStatus(status);
+      FailInText(status, field, 0);
       return 2;
     }
   }
   if (!(value > 0))
-    return Fail(!compact.empty() && compact[0] == '-' ? kStatusNotPositiveNumber
-                                                      : kStatusIllegalFormulaOrNumber);
+    return FailInText(
+        !compact.empty() && compact[0] == '-' ? kStatusNotPositiveNumber : kStatusIllegalFormulaOrNumber,
+        field, 0);
   return 0;
 }
 
-void MarkZeroBeforeUnit(std::string& field) {
-  if (field.find('.') != std::string::npos) return;
+std::size_t MarkZeroBeforeUnit(std::string& field) {
+  if (field.find('.') != std::string::npos) return std::string::npos;
   bool digits = false;
   for (std::size_t i = 0; i < field.size(); ++i) {
     const char c = field[i];
@@ -421,10 +454,29 @@ void MarkZeroBeforeUnit(std::string& field) {
     // An exponent letter means the number has no unit-adjacent zeros to mark.
     if (digits && (c == 'e' || c == 'E') && i + 1 < field.size() &&
         (IsDigit(field[i + 1]) || IsSign(field[i + 1])))
-      return;
-    if (i > 0 && field[i - 1] == '0') field.insert(i, 1, '.');
-    return;
+      return std::string::npos;
+    if (i > 0 && field[i - 1] == '0') {
+      field.insert(i, 1, '.');
+      return i;
+    }
+    return std::string::npos;
   }
+  return std::string::npos;
+}
+
+std::size_t PositionWithBlanks(std::string_view text, std::size_t compactAt) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (IsBlank(text[i])) continue;
+    if (compactAt-- == 0) return i;
+  }
+  return text.size();
+}
+
+void PlaceFaultInField(int field, std::size_t inserted) {
+  FaultPlace place = GetFaultPlace();
+  place.field = field;
+  if (inserted != std::string::npos && place.position > static_cast<int>(inserted)) --place.position;
+  SetFaultPlace(place);
 }
 
 namespace {
@@ -453,27 +505,33 @@ int SplitFieldsCommon(std::string_view text, int fieldCount, const std::vector<b
   out = SplitFields{};
   out.fields = SplitAtSemicolons(text);
   if (fieldCount > 0) {
-    if (static_cast<int>(out.fields.size()) > fieldCount) return Fail(kStatusTooManyInputs);
+    if (static_cast<int>(out.fields.size()) > fieldCount)
+      return FailAt(kStatusTooManyInputs, {fieldCount, 0});
     out.fields.resize(static_cast<std::size_t>(fieldCount));
   }
   out.sigFigs.assign(out.fields.size(), 0);
   for (std::size_t i = 0; i < out.fields.size(); ++i) {
     std::string& field = out.fields[i];
-    MarkZeroBeforeUnit(field);
+    const std::size_t inserted = MarkZeroBeforeUnit(field);
     const char first = FirstNonBlank(field);
     const bool temperature = isTemperature && i < isTemperature->size() && (*isTemperature)[i];
     if (first >= 'A' && first <= 'Z') continue;  // a formula, or the unknown X
     if (!isTemperature && (first == '\0' || first == '[' || first == '(')) continue;
     FieldFigures figures;
+    const int index = static_cast<int>(i);
     if (temperature) {
-      if (ReadNumberField(field, figures) != 0) return 1;
+      if (ReadNumberField(field, figures) != 0) {
+        PlaceFaultInField(index, inserted);
+        return 1;
+      }
       const std::string compact = Compact(field);
       if (!compact.empty() && compact.back() != 'K' && !StartsWithUnknown(compact))
         figures.sigFigs = std::min(figures.decimalPlace, 2) + 3;
     } else if (first == '\0') {
       continue;
-    } else {
-      if (const int code = ReadPositiveNumberField(field, figures)) return code;
+    } else if (const int code = ReadPositiveNumberField(field, figures)) {
+      PlaceFaultInField(index, inserted);
+      return code;
     }
     out.sigFigs[i] = figures.sigFigs;
   }
@@ -607,6 +665,15 @@ int ToDisplayForm(std::string_view text, std::string& out) {
     for (int i = 1; i < figures; ++i) display += d.DigitAt(i);
   } else {
     display = FormatSigFigs(mantissa, figures);
+    // NormalizeExponent counts 0.0999999999 as 0.1; when the figures keep those
+    // nines, the mantissa goes back below 10 (not "0.9999999999x10^-1^").
+    double rounded = 0;
+    if (mantissa != 0 && std::fabs(mantissa) < 1 && ReadNumber(display, rounded) == 0 &&
+        std::fabs(rounded) < 1) {
+      mantissa *= 10;
+      --power;
+      display = FormatSigFigs(mantissa, figures);
+    }
   }
   if (power != 0) {
     display += "x10^";

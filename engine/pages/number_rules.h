@@ -49,6 +49,10 @@ int ReadNumber(std::string_view text, double& value);
 // digit or sign belongs to the number). `unit` receives the rest.
 int ReadNumberPart(std::string_view field, double& value, std::string* unit = nullptr);
 
+// Reads a whole number from `low` to `high`, blanks around it ignored: 0, or 1
+// after recording status 40 (not a whole number) or 64 (outside the range).
+int ReadWholeNumber(std::string_view text, int low, int high, int& value);
+
 int CountSigFigs(std::string_view text);  // 9999 (status set) on a syntax failure
 int CountDecimals(std::string_view text);
 
@@ -69,7 +73,19 @@ int ReadNumberField(std::string_view field, FieldFigures& out);
 int ReadPositiveNumberField(std::string_view field, FieldFigures& out);
 
 // "100mL" becomes "100.mL" (the zeros before a unit count); "100 mL" stays.
-void MarkZeroBeforeUnit(std::string& field);
+// Returns where the point went in, npos when none did.
+std::size_t MarkZeroBeforeUnit(std::string& field);
+
+// ---- Where a failure lies ---------------------------------------------------
+// The failures of this file place their character in the text they were
+// given, blanks counted (see FaultPlace); SplitInputFields names the field.
+
+// Where the character `compactAt` of the blank-free copy of `text` stands in
+// `text` (text.size() when past its end).
+std::size_t PositionWithBlanks(std::string_view text, std::size_t compactAt);
+// For an entry after a helper failed on one of its fields: names the field,
+// and takes back the point MarkZeroBeforeUnit put in at `inserted`.
+void PlaceFaultInField(int field, std::size_t inserted = std::string::npos);
 
 struct SplitFields {
   std::vector<std::string> fields;

@@ -53,7 +53,10 @@ expect_out ParseEquation 'Cu^2+^(aq) + 2e^-^ = Cu(s)' '3 species, 2 reactants, i
 reactant Cu: Cu 1; charge +2; state aq
 reactant e: no element; charge -1; state none
 product Cu: Cu 1; charge 0; state s'
-expect_status ParseEquation 'H2 + O2 = H2O' 'status 4: Input Error.'
+expect_out ParseEquation 'Ag+(aq) + e- = Ag(s)' '3 species, 2 reactants, ionic 1
+reactant Ag: Ag 1; charge +1; state aq
+reactant e: no element; charge -1; state none
+product Ag: Ag 1; charge 0; state s'
 
 expect_out AssignOxidationNumbers 'KMnO`4`;0' 'K +1;Mn +7;O -2'
 expect_out AssignOxidationNumbers 'Cr`2`O`7`;2-' 'Cr +6;O -2'
@@ -64,6 +67,22 @@ expect_out AssignOxidationNumbers 'NaBH`4`' 'Na +1;B +3;H -1'
 expect_out AssignOxidationNumbers 'Fe`3`O`4`' 'Fe +2;O -2'
 expect_status AssignOxidationNumbers 'S`8`;1+' 'status 5: Error in the oxidation number.'
 expect_status AssignOxidationNumbers 'H`2`O;x' 'status 21: Illegal formula or number input'
+
+# Equations typed plainly read as their marked forms.
+expect_out BalanceEquation 'Cu + Ag+ = Cu^2+ + Ag' 'Cu + 2Ag^+^ = Cu^2+^ + 2Ag'
+expect_out BalanceEquation 'H2+O2=H2O' '2H`2` + O`2` = 2H`2`O'
+expect_out BalanceEquation '2Fe + 3Cl2 = 2FeCl3' '2Fe + 3Cl`2` = 2FeCl`3`'
+while IFS='|' read -r plain marked; do
+  check "BalanceEquation '$plain' differs from '$marked'" \
+    test "$("$calc" BalanceEquation "$plain" 2>&1)" == "$("$calc" BalanceEquation "$marked" 2>&1)"
+done <<'EOF_PAIRS'
+MnO4- + H+ + e- -> Mn^2+ + H2O|MnO`4`^-^ + H^+^ + e^-^ -> Mn^2+^ + H`2`O
+CuSO4.5H2O = CuSO4 + H2O|CuSO`4`.5H`2`O = CuSO`4` + H`2`O
+K4Fe(CN)6 + KMnO4 + H2SO4 = KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O|K`4`Fe(CN)`6` + KMnO`4` + H`2`SO`4` = KHSO`4` + Fe`2`(SO`4`)`3` + MnSO`4` + HNO`3` + CO`2` + H`2`O
+Fe^3+ + Sn^2+ = Fe^2+ + Sn^4+|Fe^3+^ + Sn^2+^ = Fe^2+^ + Sn^4+^
+EOF_PAIRS
+expect_out AssignOxidationNumbers 'NH4+' 'N -3;H +1'
+expect_out AssignOxidationNumbers 'Cr2O7;2-' 'Cr +6;O -2'
 
 expect_listed BalanceEquation BalanceFamily ParseEquation AssignOxidationNumbers
 

@@ -16,7 +16,16 @@ expect_out ParseFormula '[Cu(NH`3`)`4`]SO`4`^2-^' 'Cu,1,29;N,4,7;H,12,1;S,1,16;O
 expect_out ParseFormula 'CuSO`4`.5H`2`O' 'Cu,1,29;S,1,16;O,9,8;H,10,1;'
 expect_out FormulaWeight 'Ca`3`(PO`4`)`2`' '310.177'
 
-expect_status CalcMolecularWeight 'H2O;36g' 'status 11: Illegal character in input formula.'
+# A formula typed plainly gives what its marked form gives; the amount and
+# any field that begins with a digit, sign or point stay as typed.
+check "'H2O;36g' differs from 'H\`2\`O;36g'" \
+  test "$("$calc" CalcMolecularWeight 'H2O;36g')" == "$("$calc" CalcMolecularWeight 'H`2`O;36g')"
+expect_out FormulaWeight 'Ca3(PO4)2' '310.177'
+expect_out ParseFormula '[Cu(NH3)4]SO4^2-' 'Cu,1,29;N,4,7;H,12,1;S,1,16;O,4,8;'
+expect_out ParseFormula 'CuSO4.5H2O' 'Cu,1,29;S,1,16;O,9,8;H,10,1;'
+expect_out CalcMolecularWeight 'NaCl;1.5e3' '58.443;1,Na,22.98977,39.3372%;1,Cl,35.453,60.6628%;1.5x10^-19^;2.5x10^-21^;1.5x10^3^;'
+expect_status CalcMolecularWeight 'Xx2' 'status 11: Illegal character in input formula.'
+expect_status CalcMolecularWeight '2H2O' 'status 11: Illegal character in input formula.'
 expect_status CalcMolecularWeight 'H`2`O;-5g' 'status 22: Mass/Moles should be greater than zero.'
 expect_status CalcEmpiricalFormula 'C 40.0%;H 6.7%;O 53.3%;180' "status 23: Input weight can't match the empirical formula."
 expect_status CalcEmpiricalFormula 'C 40.0%;H 6.7%;O 52.8%' 'status 13: Sum of the input percentages entered does not add to 100%.'

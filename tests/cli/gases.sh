@@ -32,6 +32,21 @@ expect_status CalcGasStoichiometry 'N`2` + 3H`2` = 2NH`3`|1.00atm;273K;;;;' \
 expect_status CalcGasStoichiometry 'Fe + O`2` = H`2`O|1.00atm;273K;5.0g;;' \
   'status 2: Missing element type on one side.'
 
+# Formulas, the gas and the equation typed plainly give what their marked forms give.
+while IFS='|' read -r entry plain marked; do
+  check "$entry '$plain' differs from '$marked'" \
+    test "$("$calc" "$entry" "$plain" 2>&1)" == "$("$calc" "$entry" "$marked" 2>&1)"
+done <<'EOF_PAIRS'
+CalcIdealGasDensity|1.00atm;X;273K;CO2|1.00atm;X;273K;CO`2`
+CalcIdealGasMass|X;2.50L;25.0C;5.00g;;O2|X;2.50L;25.0C;5.00g;;O`2`
+CalcRealGas|X;0.500L;300K;1.00;CO2|X;0.500L;300K;1.00;CO`2`
+CalcRmsVelocity|O2;300K;|O`2`;300K;
+CalcEffusion|H2;O2|H`2`;O`2`
+EOF_PAIRS
+expect_out CalcGasStoichiometry 'N2(g) + 3H2(g) = 2NH3(g)|1.00atm;273K;5.00L;12.0L;;' \
+  '5.00,0.178,4.00;1.08,0.535,12.0;6.08,0.357,8.00;'
+expect_out CalcIdealGasDensity '1.00atm;X;273K;44.0' ';1.96;;'
+
 expect_page CalcBoyle '760mmHg;5.00L;X;2.00L' "<title>Boyle's law Calculations</title>" \
   'P<sub>1</sub> = 760.mmHg / 760 mmHg x 1.000 atm'
 expect_page CalcGasStoichiometry 'N`2`(g) + 3H`2`(g) = 2NH`3`(g)|1.00atm;273K;5.00L;12.0L;;' \

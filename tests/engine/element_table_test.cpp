@@ -90,5 +90,21 @@ TEST(ElementTable, Electronegativity) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Electronegativity(c.z), c.value) << c.z;
 }
 
+TEST(ElementTable, IsElementSymbolFollowsTheTable) {
+  int symbols = 0;
+  for (char first = 'A'; first <= 'Z'; ++first) {
+    for (char second = 'a' - 1; second <= 'z'; ++second) {
+      const char s = second < 'a' ? ' ' : second;
+      const int index = FindElement(first, s);
+      EXPECT_EQ(IsElementSymbol(first, s), index != kElementNotFound && index != 0) << first << s;
+      symbols += IsElementSymbol(first, s);
+    }
+  }
+  EXPECT_EQ(symbols, kElementCount - 1);
+  EXPECT_FALSE(IsElementSymbol('e', ' '));  // the electron is no element
+  EXPECT_FALSE(IsElementSymbol('C', 'L'));
+  EXPECT_FALSE(IsElementSymbol('\xc3', ' '));
+}
+
 }  // namespace
 }  // namespace tavilor

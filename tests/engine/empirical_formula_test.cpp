@@ -81,6 +81,26 @@ TEST(CalcEmpiricalFormula, EveryFailureHasItsStatus) {
   });
 }
 
+// Field k is row k of the form's list, the molecular weight the last one;
+// empty fields count, and blanks around a field are part of it.
+TEST(CalcEmpiricalFormula, FailuresArePlacedInTheirField) {
+  const PlaceCase cases[] = {
+      {"C 40%;H x%;O 60%", kStatusIllegalNumber, {1, 2}, "the value that is no number"},
+      {"C 40%;H 6 0.5.1%;O 34%", kStatusIllegalNumber, {1, 7}, "blanks in the value counted"},
+      {"C 40%;  Q 60%", kStatusInvalidElementSymbol, {1, 2}, "the symbol after the blanks"},
+      {"C 40%;;C 60%", kStatusRepeatedElement, {2, 0}, "the second C, after an empty field"},
+      {"C 40g;H 60%", kStatusIllegalFormulaOrNumber, {1, 4}, "the percent sign that differs"},
+      {"C 40%;H  -60%", kStatusWeightOrPercentNotPositive, {1, 3}, "the sign of the value"},
+      {"C 40%;H 60%;0", kStatusWeightOrPercentNotPositive, {2, 0}, "the molecular weight"},
+      {"C 40%;H 60%;1.8e2.5", kStatusFractionalPower, {2, 5}, "the point of the power"},
+      {"C 40.0%;H 6.7%;O 53.3%;180", kStatusWeightNotEmpiricalMultiple, {3, -1}, "no multiple"},
+  };
+  ExpectPlaces(cases, [](const std::string& input) {
+    std::string result;
+    return CalcEmpiricalFormula(input, result, GetPagePath());
+  });
+}
+
 TEST(CalcEmpiricalFormula, PageShowsRatiosMultiplierAndMolecularFormula) {
   const std::string path = GetPagePath();
   std::string result;

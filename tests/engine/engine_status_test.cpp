@@ -52,5 +52,16 @@ TEST(EngineStatus, OutOfTableIndexRecordsZero) {
   EXPECT_STREQ(GetEngineMessage(), " ");
 }
 
+// A place belongs to its status: the next status without one clears it.
+TEST(EngineStatus, PlaceGoesWithItsStatus) {
+  EXPECT_EQ(FailAt(kStatusIllegalNumber, {2, 5}, 3), 3);
+  EXPECT_EQ(GetFaultPlace(), (FaultPlace{2, 5}));
+  SetFaultPlace({1, -1});
+  EXPECT_EQ(GetEngineStatus(), kStatusIllegalNumber);
+  EXPECT_EQ(GetFaultPlace(), (FaultPlace{1, -1}));
+  Fail(kStatusEmptyInput);
+  EXPECT_EQ(GetFaultPlace(), FaultPlace{});
+}
+
 }  // namespace
 }  // namespace tavilor

@@ -119,6 +119,31 @@ TEST(GasLaws, RefuseBadInput) {
   }
 }
 
+// The form marks the field a failure is placed in: quantity i is field i,
+// the characters counted without blanks (the entry drops them).
+TEST(GasLaws, FailuresArePlacedInTheirField) {
+  struct Case {
+    GasLaw law;
+    PlaceCase place;
+  };
+  const Case cases[] = {
+      {GasLaw::kBoyle, {"1.0atm;2,0L;X;1.0L", kStatusIllegalNumber, {1, 1}, "the comma"}},
+      {GasLaw::kBoyle, {"1.0atm;2.0L;X;-1.0L", kStatusNotPositiveNumber, {3, 0}, "the sign"}},
+      {GasLaw::kBoyle,
+       {"1.0psi;2.0L;X;1.0L", kStatusIllegalNumber, {0, -1}, "a unit the field does not take"}},
+      {GasLaw::kCharles, {"2.0L;-300C;X;300K", kStatusNotPositiveNumber, {1, -1}, "below absolute zero"}},
+      {GasLaw::kIdealDensity, {"1.00atm;X;273K;H`2`Qq", kStatusInvalidElementSymbol, {3, 2}, "the formula"}},
+      {GasLaw::kIdealMass, {"X;2.50L;25.0C;5.00g;;Xx", kStatusInvalidElementSymbol, {5, 0}, "its own field"}},
+      {GasLaw::kReal, {"X;22.4L;273K;1.00;Qq", kStatusNoVanDerWaalsConstants, {4, -1}, "the gas"}},
+  };
+  for (const Case& c : cases) {
+    ExpectPlaces(std::span(&c.place, 1), [&](const std::string& input) {
+      GasLawResult r;
+      return ComputeGasLaw(c.law, input, r);
+    });
+  }
+}
+
 // The page of the combined law, whole from the conversions to the answer.
 TEST(GasLaws, CombinedPageShowsConversionsAndTheCalculation) {
   const std::string path = GetPagePath();

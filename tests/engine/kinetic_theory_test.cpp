@@ -71,6 +71,28 @@ TEST(KineticTheory, RefuseBadInput) {
   });
 }
 
+TEST(KineticTheory, FailuresArePlacedInTheirField) {
+  const PlaceCase energy[] = {{"2,5C", kStatusIllegalNumber, {0, 1}, "the only field"}};
+  ExpectPlaces(energy, [](const std::string& input) {
+    KineticEnergyResult r;
+    return ComputeKineticEnergy(input, r);
+  });
+  const PlaceCase velocity[] = {
+      {"O`2`Qq;300K;", kStatusInvalidElementSymbol, {0, 2}, "the molecule"},
+      {"-32;300K;", kStatusNotPositiveNumber, {0, 0}, "the molar mass"},
+      {"32.0;3,00K;", kStatusIllegalNumber, {1, 1}, "the temperature"},
+  };
+  ExpectPlaces(velocity, [](const std::string& input) {
+    RmsVelocityResult r;
+    return ComputeRmsVelocity(input, r);
+  });
+  const PlaceCase effusion[] = {{"H`2`;Xx", kStatusInvalidElementSymbol, {1, 0}, "the second gas"}};
+  ExpectPlaces(effusion, [](const std::string& input) {
+    EffusionResult r;
+    return ComputeEffusion(input, r);
+  });
+}
+
 TEST(KineticTheory, Pages) {
   struct Case {
     Entry entry;

@@ -115,6 +115,29 @@ TEST(CalcMolecularWeight, EveryFailureHasItsStatus) {
   });
 }
 
+// Where the form marks a failure: field 0 the formula, 1 the amount, the
+// character as typed.
+TEST(CalcMolecularWeight, FailuresArePlacedAsTyped) {
+  const PlaceCase cases[] = {
+      {"H2O;36g", kStatusIllegalFormulaChar, {0, 1}, "the normal-size 2"},
+      {"Xx2", kStatusIllegalFormulaChar, {0, 2}, "no symbol, so the 2 stayed normal"},
+      {"NaCL", kStatusInvalidElementSymbol, {0, 3}, "the L, a symbol of its own"},
+      {"Fe^3+^Xx", kStatusInvalidElementSymbol, {0, 4}, "the charge before it counted as typed"},
+      {"h`2`o", kStatusInvalidElementSymbol, {0, 0}, "a lower-case letter first"},
+      {"Ca(OH`2`", kStatusIllegalFormulaOrNumber, {0, 2}, "the bracket left open"},
+      {"H`O`", kStatusIllegalFormulaOrNumber, {0, 1}, "a subscript letter"},
+      {"H`2`O;5 0x g", kStatusIllegalAmountChar, {1, 3}, "blanks of the amount counted"},
+      {"H`2`O; 1.2.3g", kStatusIllegalNumber, {1, 4}, "the second point"},
+      {"H`2`O;-5g", kStatusAmountNotPositive, {1, 0}, "the sign"},
+      {"H`2`O;1e300m", kStatusOutOfRange, {1, -1}, "the whole amount"},
+      {std::string(256, 'H'), kStatusInputTooLong, {0, -1}, "the whole formula"},
+  };
+  ExpectPlaces(cases, [](const std::string& input) {
+    std::string result;
+    return Weigh(input, result);
+  });
+}
+
 TEST(CalcMolecularWeight, PageExplainsEachStep) {
   const std::string path = GetPagePath();
   std::string result;

@@ -284,6 +284,51 @@ TEST(SplitInputFields, AFailingFieldStopsTheCalculation) {
   }
 }
 
+// Number failures are placed at their character as typed, blanks counted;
+// SplitInputFields names the field.
+TEST(NumberRules, FailuresArePlacedAsTyped) {
+  const PlaceCase syntax[] = {
+      {"1.2.3", kStatusIllegalNumber, {-1, 3}, "the second point"},
+      {"1 . 2 . 3", kStatusIllegalNumber, {-1, 6}, "blanks counted"},
+      {"-", kStatusIllegalNumber, {-1, 1}, "a digit missing at the end"},
+      {"5e.5", kStatusFractionalPower, {-1, 2}, "the point of the power"},
+      {"5e1.5", kStatusFractionalPower, {-1, 3}, "the point after the power"},
+      {"5e+", kStatusIllegalNumber, {-1, 3}, "the power missing"},
+      {"1,5", kStatusIllegalNumber, {-1, 1}, "the comma"},
+  };
+  ExpectPlaces(syntax, [](const std::string& input) {
+    std::string text = input;
+    return CheckNumberSyntax(text);
+  });
+  const PlaceCase letters[] = {{"1 2q", kStatusLetterInNumber, {-1, 3}, "the letter"}};
+  ExpectPlaces(letters, [](const std::string& input) {
+    std::string text = input;
+    return CheckNumberLetters(text);
+  });
+  const PlaceCase reads[] = {{" x", kStatusIllegalNumber, {-1, 1}, "no digits"},
+                             {"12kg", kStatusIllegalNumber, {-1, 2}, "a unit after a number"}};
+  ExpectPlaces(reads, [](const std::string& input) {
+    double value = 0;
+    return ReadNumber(input, value);
+  });
+  const PlaceCase positive[] = {{"  -5", kStatusNotPositiveNumber, {-1, 2}, "the sign"},
+                                {"0", kStatusIllegalFormulaOrNumber, {-1, 0}, "zero"}};
+  ExpectPlaces(positive, [](const std::string& input) {
+    FieldFigures figures;
+    return ReadPositiveNumberField(input, figures);
+  });
+  const PlaceCase fields[] = {
+      {"2.5;1,5;3", kStatusIllegalNumber, {1, 1}, "the field and its comma"},
+      {"2.5;100mL2", kStatusIllegalNumber, {1, 5}, "the point put in before the unit not counted"},
+      {"2.5;X;-4", kStatusNotPositiveNumber, {2, 0}, "a negative field"},
+      {"1;2;3;4", kStatusTooManyInputs, {3, 0}, "the first field too many"},
+  };
+  ExpectPlaces(fields, [](const std::string& input) {
+    SplitFields split;
+    return SplitInputFields(input, 3, split);
+  });
+}
+
 TEST(SplitInputFieldsWithTemperatures, TemperaturesCountTheirDecimals) {
   struct Case {
     const char* text;
@@ -449,6 +494,10 @@ TEST(ToDisplayForm, PlainBetweenOneHundredthAndOneHundred) {
       {"-250.", "-2.50x10^2^"},
       {"1.602e-019", "1.602x10^-19^"},
       {"5", "5"},
+      {"9.99999999e-3", "9.99999999x10^-3^"},  // a hair below a power of ten, every figure kept
+      {"9.9999999999e-3", "9.9999999999x10^-3^"},
+      {"0.00999999999", "9.99999999x10^-3^"},
+      {"9.99999999e-20", "9.99999999x10^-20^"},
   };
   for (const auto& c : cases) {
     std::string display;

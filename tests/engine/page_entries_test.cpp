@@ -17,6 +17,8 @@
 #include "engine/notation/molecular_weight.h"
 #include "engine/pages/engine_status.h"
 #include "engine/pages/temp_folder.h"
+#include "engine/thermo/hess_law.h"
+#include "engine/thermo/reaction_thermo.h"
 #include "test_support.h"
 
 namespace tavilor {
@@ -46,6 +48,17 @@ int GasStoichiometry(const std::string& page, std::string& result) {
     return code;
   return CalcGasStoichiometry("1.00atm;273K;5.00L;12.0L;;", balanced.text, balanced.kinds, result, page,
                               work);
+}
+
+int ReactionThermo(const std::string& page, std::string& result) {
+  const MarkedText m = MarkupToKinds("CH`4`(g) + 2O`2`(g) = CO`2`(g) + 2H`2`O(l)");
+  return CalcReactionThermo(m.text, m.kinds, "-74.8;0;-393.5;-285.8;", 0, result, page);
+}
+
+int HessLaw(const std::string& page, std::string& result) {
+  const MarkedText m = MarkupToKinds(
+      "C(s) + O`2`(g) = CO`2`(g)|C(s) + 1/2O`2`(g) = CO(g);-110.5|CO(g) + 1/2O`2`(g) = CO`2`(g);-283.0");
+  return CalcHessLaw(m.text, m.kinds, result, page);
 }
 
 // An entry with the text signature, on one fixed input.
@@ -88,6 +101,8 @@ constexpr PageEntry kPageEntries[] = {
     {"CalcRmsVelocity", TextEntry<CalcRmsVelocity, kVelocityInput>},
     {"CalcEffusion", TextEntry<CalcEffusion, kEffusionInput>},
     {"CalcGasStoichiometry", GasStoichiometry},
+    {"CalcReactionThermo", ReactionThermo},
+    {"CalcHessLaw", HessLaw},
 };
 
 TEST(PageEntries, WriteTheirPage) {

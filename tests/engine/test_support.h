@@ -1,6 +1,6 @@
 #pragma once
 // What the engine tests share: reading a page back and running a table of
-// failures. (Every entry that writes a page has its row in the one
+// results or of failures. (Every entry that writes a page has its row in the one
 // unwritable-page table, page_entries_test.cpp.)
 
 #include <gtest/gtest.h>
@@ -39,6 +39,63 @@ void ExpectFailures(std::span<const FailureCase> cases, Entry entry) {
     SetEngineStatus(kStatusNone);
     EXPECT_EQ(entry(c.input), c.code);
     EXPECT_EQ(GetEngineStatus(), c.status);
+  }
+}
+
+// One row of a result table: the input, the result text the entry writes,
+// and why that is the answer.
+struct ResultCase {
+  std::string input;
+  std::string result;
+  const char* why;
+};
+
+// Runs `entry(input, result)` for every row and checks that it succeeds with
+// that result text; failures name the row and show the engine's message.
+template <class Entry>
+void ExpectResults(std::span<const ResultCase> cases, Entry entry) {
+  for (const ResultCase& c : cases) {
+    SCOPED_TRACE(c.input + ": " + c.why);
+    std::string result;
+    EXPECT_EQ(entry(c.input, result), 0) << GetEngineMessage();
+    EXPECT_EQ(result, c.result);
+  }
+}
+
+// An entry with the text signature entry(input, result) as ExpectFailures
+// runs it: its code, after checking that a failure leaves no result text.
+template <class Entry>
+auto TextEntryCode(Entry entry) {
+  return [entry](const std::string& input) {
+    std::string result = "stale";
+    const int code = entry(input, result);
+    if (code != 0) {
+      EXPECT_EQ(result, "");
+    }
+    return code;
+  };
+}
+
+// One row of a table of failure places: the input, the status, and the field
+// and character the failure is placed at (see FaultPlace).
+struct PlaceCase {
+  std::string input;
+  int status;
+  FaultPlace place;
+  const char* why;
+};
+
+// Runs `entry(input)` for every row and checks that it fails with the row's
+// status at the row's place.
+template <class Entry>
+void ExpectPlaces(std::span<const PlaceCase> cases, Entry entry) {
+  for (const PlaceCase& c : cases) {
+    SCOPED_TRACE(c.input + ": " + c.why);
+    SetEngineStatus(kStatusNone, {7, 7});
+    EXPECT_NE(entry(c.input), 0);
+    EXPECT_EQ(GetEngineStatus(), c.status);
+    EXPECT_EQ(GetFaultPlace().field, c.place.field);
+    EXPECT_EQ(GetFaultPlace().position, c.place.position);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -146,23 +147,26 @@ class GasLawsTest : public QObject {
     QCOMPARE(density->resultField(1)->markup(), QStringLiteral("1.96"));
   }
 
-  void badInputShowsTheMessageAndChangesNothing() {
+  // Bad input: the message, the answer cleared, the page kept, and the
+  // field the engine names marked.
+  void badInputShowsTheMessageAndMarksTheField() {
     auto* form = openTab<GasLawForm>("Charles");
     QVERIFY(form);
     const QStringList values{"2.0", "300", "", "600"};
     for (int i = 0; i < 4; ++i) form->inputEdit(i)->setText(values[i]);
     form->calculateButton()->click();
     QCOMPARE(form->resultField(2)->markup(), QStringLiteral("4.0"));
-    const QString page = form->pageView()->shownPath();
+    QString page = form->pageView()->shownPath();
 
     struct Case {
       int field;
       const char* text;
       const char* message;
+      bool marked;
     } cases[] = {
-        {1, "-300", "You must input positive number."},  // in C: below absolute zero
-        {0, "X", "Illegal formula or number input"},     // a second unknown
-        {0, "1,5", "Illegal character in number input."},
+        {1, "-300", "You must input positive number.", true},  // in C: below absolute zero
+        {0, "X", "Illegal formula or number input", false},    // a second unknown: no one field
+        {0, "1,5", "Illegal character in number input.", true},
     };
     form->unitList(1)->setCurrentText(QStringLiteral("C"));
     for (const Case& c : cases) {
@@ -173,9 +177,15 @@ class GasLawsTest : public QObject {
       form->calculateButton()->click();
       QCOMPARE(seen.text, QString::fromLatin1(c.message));
       QCOMPARE(seen.title, QStringLiteral("Tavilor"));
-      QCOMPARE(form->resultField(2)->markup(), QStringLiteral("4.0"));
+      QCOMPARE(form->faultText(), seen.text);
+      QVERIFY(form->resultField(2)->isEmpty());
       QCOMPARE(form->pageView()->shownPath(), page);
+      QCOMPARE(form->markedField(), c.marked ? form->inputEdit(c.field) : nullptr);
       form->inputEdit(c.field)->setText(kept);
+      form->calculateButton()->click();  // mended, it calculates again
+      QVERIFY(!form->resultField(2)->isEmpty());
+      QVERIFY(!form->markedField());
+      page = form->pageView()->shownPath();
     }
   }
 
@@ -204,13 +214,13 @@ class GasLawsTest : public QObject {
     QVERIFY(form->resultField(1)->isEmpty());
     QVERIFY(form->pageView()->toPlainText().contains(QStringLiteral("van der Waals Equation")));
 
-    // The molecules alone would not fit: refused, the answer stays.
+    // The molecules alone would not fit: refused, the answer cleared.
     form->inputEdit(1)->setText(QStringLiteral("0.0300"));
     SeenBox seen;
     CloseNextMessageBox(&seen);
     form->calculateButton()->click();
     QCOMPARE(seen.text, QStringLiteral("Illegal formula or number input"));
-    QCOMPARE(form->resultField(0)->markup(), QStringLiteral("39.5"));
+    QVERIFY(form->resultField(0)->isEmpty());
   }
 
   // Each group calculates and resets on its own.
@@ -255,6 +265,15 @@ class GasLawsTest : public QObject {
     effusion->groupCalculateButton(GasEffusionForm::kEffusion)->click();
     QCOMPARE(seen.text, QStringLiteral("Invalid element symbol entered, try again."));
     QVERIFY(effusion->resultField(GasEffusionForm::kEffusion)->isEmpty());
+    QCOMPARE(effusion->markedField(), effusion->formula(GasEffusionForm::kEffusion, 1));
+    QCOMPARE(effusion->formula(GasEffusionForm::kEffusion, 1)->caretPosition(), 0);
+
+    // A group's failure clears that group's answer only.
+    effusion->formula(GasEffusionForm::kDiffusion, 1)->setMarkup(QStringLiteral("Xx"));
+    CloseNextMessageBox(&seen);
+    effusion->groupCalculateButton(GasEffusionForm::kDiffusion)->click();
+    QVERIFY(effusion->resultField(GasEffusionForm::kDiffusion)->isEmpty());
+    QCOMPARE(effusion->markedField(), effusion->formula(GasEffusionForm::kDiffusion, 1));
   }
 
   // Balance fills the rows; Calculate fills and locks them; Clear Data opens them.
@@ -358,6 +377,27 @@ class GasLawsTest : public QObject {
     QCOMPARE(form->unitList(5)->currentText(), QStringLiteral("C"));
     QCOMPARE(form->resultField(4)->markup(), QStringLiteral("1.56"));
     QCOMPARE(form->pageView()->shownPath(), page);
+  }
+
+  // A tab's form, first shown in a small window (as at a start with
+  // --module), keeps the height it needs and the page view a third of the
+  // window.
+  void tabFitsASmallWindow() {
+    MainWindow frame;
+    QVERIFY(frame.mainView()->selectModuleByName(QStringLiteral("Gas Laws"),
+                                                 QStringLiteral("Ideal Gas with MW")));
+    frame.resize(800, 600);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    auto* tabs = qobject_cast<TabbedModule*>(frame.mainView()->currentPage());
+    QVERIFY(tabs);
+    auto* form = qobject_cast<GasLawForm*>(tabs->currentSubPage());
+    QVERIFY(form);
+    QTRY_VERIFY(form->isVisible());
+    QTRY_VERIFY(form->pageView()->height() >= frame.height() / 3);
+    auto* upper = qobject_cast<QAbstractScrollArea*>(form->upperPart());
+    QVERIFY(upper);
+    QTRY_VERIFY(!upper->verticalScrollBar()->isVisible());
   }
 
  private:

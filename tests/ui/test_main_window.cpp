@@ -191,6 +191,19 @@ class MainWindowTest : public QObject {
       QTest::mouseClick(bar->viewport(), Qt::LeftButton, {}, bar->visualItemRect(bar->item(k)).center());
       QCOMPARE(m_view->currentModule(), k + 1);
     }
+    // The keys move through the modules and show each; the bar keeps the keys.
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Home);
+    QCOMPARE(m_view->currentModule(), 1);
+    for (int k = 2; k <= 4; ++k) {
+      QTest::keyClick(bar, Qt::Key_Down);
+      QCOMPARE(m_view->currentModule(), k);
+      QVERIFY(bar->hasFocus());
+    }
+    QTest::keyClick(bar, Qt::Key_Up);
+    QCOMPARE(m_view->currentModule(), 3);
+    QTest::keyClick(bar, Qt::Key_End);
+    QCOMPARE(m_view->currentModule(), 12);
     content->trigger();
     QVERIFY(!m_frame->contentShown());
     QVERIFY(!content->isChecked());

@@ -171,10 +171,114 @@ class TestMarkedTextEditor : public QObject {
     QCOMPARE(editor.inputMode(), mode);
   }
 
+  // The automatic rule: what a student types, key by key, and the marked
+  // text and input mode it leaves. Arrows and chosen modes win over it.
+  void automaticRule_data() {
+    QTest::addColumn<QString>("initial");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<int>("mode");
+
+    const QString none;
+    QTest::newRow("water") << none << 0 << "H2O"
+                           << "H`2`O" << KIND_NORMAL;
+    QTest::newRow("two-letter symbol") << none << 0 << "Cl2"
+                                       << "Cl`2`" << KIND_NORMAL;
+    QTest::newRow("digits that follow") << none << 0 << "C12H22O11"
+                                        << "C`12`H`22`O`11`" << KIND_NORMAL;
+    QTest::newRow("after a bracket") << none << 0 << "Ca(OH)2"
+                                     << "Ca(OH)`2`" << KIND_NORMAL;
+    QTest::newRow("group first") << none << 0 << "(NH4)2SO4"
+                                 << "(NH`4`)`2`SO`4`" << KIND_NORMAL;
+    QTest::newRow("square group") << none << 0 << "[Cu(NH3)4]SO4"
+                                  << "[Cu(NH`3`)`4`]SO`4`" << KIND_NORMAL;
+    QTest::newRow("coefficient") << none << 0 << "2H2O"
+                                 << "2H`2`O" << KIND_NORMAL;
+    QTest::newRow("equation") << none << 0 << "2Fe + 3Cl2"
+                              << "2Fe + 3Cl`2`" << KIND_NORMAL;
+    QTest::newRow("hydrate") << none << 0 << "CuSO4.5H2O"
+                             << "CuSO`4`.5H`2`O" << KIND_NORMAL;
+    QTest::newRow("number") << none << 0 << "1.5e23"
+                            << "1.5e23" << KIND_NORMAL;
+    QTest::newRow("number with E") << none << 0 << "5E3"
+                                   << "5E3" << KIND_NORMAL;
+    QTest::newRow("no symbol") << none << 0 << "Xx2"
+                               << "Xx2" << KIND_NORMAL;
+    QTest::newRow("charge after a caret") << none << 0 << "SO4^2-"
+                                          << "SO`4`^2-^" << KIND_SUPERSCRIPT;
+    QTest::newRow("Cu2+ with a caret") << none << 0 << "Cu^2+"
+                                       << "Cu^2+^" << KIND_SUPERSCRIPT;
+    QTest::newRow("Cu2+ without: a count and one charge") << none << 0 << "Cu2+"
+                                                          << "Cu`2`^+^" << KIND_NORMAL;
+    QTest::newRow("a blank ends the charge") << none << 0 << "Cu^2+ + Ag"
+                                             << "Cu^2+^ + Ag" << KIND_NORMAL;
+    QTest::newRow("a bracket ends it") << none << 0 << "SO4^2-(aq)"
+                                       << "SO`4`^2-^(aq)" << KIND_NORMAL;
+    QTest::newRow("a second caret ends it") << none << 0 << "Fe^3^+"
+                                            << "Fe^3+^" << KIND_NORMAL;
+    QTest::newRow("one charge after a species") << none << 0 << "Na+ + Cl-"
+                                                << "Na^+^ + Cl^-^" << KIND_NORMAL;
+    QTest::newRow("electron") << none << 0 << "Cu^2+ + 2e-"
+                              << "Cu^2+^ + 2e^-^" << KIND_NORMAL;
+    QTest::newRow("a sign before a formula separates") << none << 0 << "H2+O2"
+                                                       << "H`2`+O`2`" << KIND_NORMAL;
+    QTest::newRow("an arrow") << none << 0 << "Cu->"
+                              << "Cu->" << KIND_NORMAL;
+    QTest::newRow("typed in the middle: the text before counts") << "HO" << 1 << "2"
+                                                                 << "H`2`O" << KIND_NORMAL;
+    QTest::newRow("over a selection") << "NaCl" << 4 << "{S-Left}{S-Left}Br2"
+                                      << "NaBr`2`" << KIND_NORMAL;
+    QTest::newRow("a chosen normal mode wins") << none << 0 << "H{Down}{Up}2"
+                                               << "H2" << KIND_NORMAL;
+    QTest::newRow("for one character") << none << 0 << "H{Down}{Up}2O2"
+                                       << "H2O`2`" << KIND_NORMAL;
+    QTest::newRow("superscript mode wins") << none << 0 << "H{Up}2"
+                                           << "H^2^" << KIND_NORMAL;
+    QTest::newRow("a charge typed on after it") << none << 0 << "Fe{Up}3+"
+                                                << "Fe^3+^" << KIND_NORMAL;
+    QTest::newRow("subscript mode wins for a letter") << none << 0 << "{Down}x"
+                                                      << "`x`" << KIND_NORMAL;
+    QTest::newRow("a caret in superscript mode ends it") << none << 0 << "{Up}^2"
+                                                         << "2" << KIND_NORMAL;
+    QTest::newRow("a caret move ends a charge") << none << 0 << "Fe^3{Left}{Right}+"
+                                                << "Fe^3+^" << KIND_NORMAL;
+    QTest::newRow("undo one character") << none << 0 << "H2{Undo}"
+                                        << "H" << KIND_NORMAL;
+    QTest::newRow("undo gives the raised sign back") << none << 0 << "H2+O{Undo}"
+                                                     << "H`2`^+^" << KIND_SUPERSCRIPT;
+  }
+
+  void automaticRule() {
+    QFETCH(QString, initial);
+    QFETCH(int, caret);
+    QFETCH(QString, script);
+    QFETCH(QString, markup);
+    QFETCH(int, mode);
+    MarkedTextEditor editor;
+    QVERIFY(editor.isAutomatic());
+    editor.setMarkup(initial);
+    editor.setCaretPosition(caret);
+    QSignalSpy refused(&editor, &MarkedTextEditor::inputRefused);
+    Run(editor, script);
+    QCOMPARE(editor.markup(), markup);
+    QCOMPARE(editor.inputMode(), mode);
+    QCOMPARE(refused.size(), 0);
+  }
+
+  void automaticRuleSwitchedOff() {
+    MarkedTextEditor editor;
+    editor.setAutomatic(false);
+    Run(editor, "H2O Na+");
+    QCOMPARE(editor.markup(), QString("H2O Na+"));
+    editor.pasteMarkup("SO4^2-");
+    QCOMPARE(editor.markup(), QString("SO4^2-^"));  // marked text, as before
+  }
+
   void refusedTyping_data() {
     QTest::addColumn<char>("c");
     QTest::newRow("backtick") << '`';
-    QTest::newRow("caret") << '^';
+    QTest::newRow("caret without the automatic rule") << '^';
     QTest::newRow("line break") << '\n';
     QTest::newRow("delete character") << '\x7f';
     QTest::newRow("Latin-1 letter") << '\xe9';
@@ -183,6 +287,7 @@ class TestMarkedTextEditor : public QObject {
   void refusedTyping() {
     QFETCH(char, c);
     MarkedTextEditor editor;
+    editor.setAutomatic(false);
     editor.setMarkup("H");
     editor.setCaretPosition(1);
     QSignalSpy refused(&editor, &MarkedTextEditor::inputRefused);
@@ -244,6 +349,10 @@ class TestMarkedTextEditor : public QObject {
                                  << "ABC" << 0 << true;
     QTest::newRow("empty text empties") << 0 << 0 << ""
                                         << "" << 0 << false;
+    QTest::newRow("plain text converted") << 0 << 0 << "Cu + Ag+ = Cu^2+ + Ag"
+                                          << "Cu + Ag^+^ = Cu^2+^ + Ag" << 20 << false;
+    QTest::newRow("converted on its own, not with the text around it") << 1 << 2 << "2"
+                                                                       << "A2C" << 2 << false;
   }
 
   void pasteMarkup() {

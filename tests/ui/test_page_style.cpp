@@ -1,15 +1,21 @@
 // The guide and help pages take their look from one linked stylesheet: the
 // view must apply it on screen (and so in print, which lays out the same
 // document), and a page saved elsewhere must carry it along.
+#include <memory>
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <QtTest>
 
+#include "private_settings.h"
 #include "test_files.h"
 #include "ui/framework/data_folders.h"
+#include "ui/framework/settings.h"
 #include "ui/widgets/html_view.h"
 #include "ui/widgets/page_text.h"
 
@@ -38,6 +44,70 @@ class PageStyleTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The zoom is kept in the settings store: a private one here.
+  void initTestCase() { m_settings = std::make_unique<PrivateSettings>(); }
+
+  // The text a page is mostly written in shows at the desktop's font size,
+  // whatever size the page asks for it; the rest keeps its proportion.
+  void pagesReadAtTheDesktopSize_data() {
+    QTest::addColumn<QByteArray>("html");
+    QTest::addColumn<qreal>("headingScale");
+    QTest::newRow("solution page: body in size 2, title in size 4")
+        << QByteArray(
+               "<html><body><font size=\"2\"><font size=\"4\">Title</font><p>Body text that is "
+               "longer than the title.</p></font></body></html>")
+        << 1.5;
+    QTest::newRow("guide page: body in the default size")
+        << QByteArray(
+               "<html><body><font size=\"+1\">Title</font><p>Body text that is longer than the "
+               "title.</p></body></html>")
+        << 1.2;
+  }
+  void pagesReadAtTheDesktopSize() {
+    QFETCH(QByteArray, html);
+    QFETCH(qreal, headingScale);
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("page.htm"), html);
+    HtmlView view;
+    QVERIFY(view.showPage(dir.filePath("page.htm")));
+    const qreal desktop = QApplication::font().pointSizeF();
+    auto pointSize = [&](const char* text) {
+      const QTextCursor at = view.document()->find(QString::fromLatin1(text));
+      return QTextCursor(at).charFormat().font().pointSizeF();
+    };
+    QCOMPARE(pointSize("Body text"), desktop);
+    QCOMPARE(pointSize("Title"), desktop * headingScale);
+  }
+
+  // Zoom steps a point at a time, is kept, and every view takes it up.
+  void zoomIsRemembered() {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("page.htm"), "<html><body><font size=\"2\">Text</font></body></html>");
+    const qreal desktop = QApplication::font().pointSizeF();
+    auto pointSize = [](const HtmlView& v) {
+      return QTextCursor(v.document()->find(QStringLiteral("Text"))).charFormat().font().pointSizeF();
+    };
+    HtmlView first;
+    first.showPage(dir.filePath("page.htm"));
+    first.zoomInPage();
+    first.zoomInPage();
+    QCOMPARE(pointSize(first), desktop + 2);
+    QCOMPARE(tavilor::ui::ReadSettingNumber(QStringLiteral("View"), QStringLiteral("Page Zoom"), -99), 2);
+
+    HtmlView second;
+    second.showPage(dir.filePath("page.htm"));
+    QCOMPARE(pointSize(second), desktop + 2);
+    second.zoomOutPage();
+    first.show();  // a view shown again follows
+    QCOMPARE(pointSize(first), desktop + 1);
+    // Ctrl and the wheel zoom too.
+    QWheelEvent wheel(QPointF(5, 5), first.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(first.viewport(), &wheel);
+    QCOMPARE(pointSize(first), desktop);
+    QCOMPARE(tavilor::ui::PageZoom(), 0);
+  }
+
   // The rules of the stylesheet reach the document: heading and link
   // colours and the body font, in each folder the pages live in.
   void stylesheetApplies_data() {
@@ -140,6 +210,9 @@ class PageStyleTest : public QObject {
     QVERIFY(view.showPage(GetInstallDataFolder() + QStringLiteral("guide/formula.htm")));
     QVERIFY(!view.savePage(dir.filePath(QStringLiteral("no/such/folder/x.htm"))));
   }
+
+ private:
+  std::unique_ptr<PrivateSettings> m_settings;
 };
 
 QTEST_MAIN(PageStyleTest)

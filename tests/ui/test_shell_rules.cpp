@@ -1,8 +1,9 @@
 // The shell's rules that need no window: chapter links, entity mending, file
 // and topic names, the catalogue, folders, settings and start options.
+#include <memory>
+
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtTest>
@@ -10,6 +11,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/module_catalogue.h"
+#include "private_settings.h"
 #include "test_files.h"
 #include "ui/framework/data_folders.h"
 #include "ui/framework/settings.h"
@@ -25,11 +27,7 @@ class ShellRulesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    QVERIFY(m_settingsDir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-  }
+  void initTestCase() { m_settings = std::make_unique<PrivateSettings>(); }
 
   void linkCheck_data() {
     QTest::addColumn<QString>("url");
@@ -334,12 +332,20 @@ class ShellRulesTest : public QObject {
     QCOMPARE(o.screenshotFile, QStringLiteral("/tmp/x.png"));
     QCOMPARE(o.module, QStringLiteral("Mole Weight"));
     QVERIFY(o.error.isEmpty());
+    QVERIFY(!o.windowSize.isValid());
     o = ParseStartOptions({"tavilor", "--screenshot"});
     QVERIFY(!o.error.isEmpty());
+    o = ParseStartOptions({"tavilor", "--size", "800x600", "--module", "Formula"});
+    QCOMPARE(o.windowSize, QSize(800, 600));
+    QCOMPARE(o.module, QStringLiteral("Formula"));
+    for (const char* bad : {"800", "800x", "x600", "0x600", "800x600x2", "wide"}) {
+      QVERIFY2(!ParseStartOptions({"tavilor", "--size", bad}).error.isEmpty(), bad);
+    }
+    QVERIFY(!ParseStartOptions({"tavilor", "--size"}).error.isEmpty());
   }
 
  private:
-  QTemporaryDir m_settingsDir;
+  std::unique_ptr<PrivateSettings> m_settings;
 };
 
 QTEST_MAIN(ShellRulesTest)

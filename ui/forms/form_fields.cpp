@@ -1,9 +1,11 @@
 #include "ui/forms/form_fields.h"
 
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPalette>
 
 #include "ui/widgets/formula_edit.h"
@@ -39,7 +41,30 @@ class AnswerColours : public QObject {
   }
 };
 
+class EnterAction : public QObject {
+ public:
+  EnterAction(QObject* parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        m_action();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> m_action;
+};
+
 }  // namespace
+
+void RunOnEnter(QWidget* field, std::function<void()> action) {
+  field->installEventFilter(new EnterAction(field, std::move(action)));
+}
 
 FormulaEdit* MakeFormulaInput(QWidget* parent) {
   auto* edit = new FormulaEdit(parent);

@@ -2,6 +2,7 @@
 // Small builders shared by the module forms, so no form lays out its common
 // fields by hand.
 
+#include <functional>
 #include <string>
 
 class QColor;
@@ -24,6 +25,10 @@ FormulaEdit* MakeResultField(QWidget* parent);
 FormulaEdit* MakeAnswerField(QWidget* parent);
 // The answers' red for a palette: lighter where the window is dark.
 QColor AnswerColour(const QPalette& palette);
+
+// Enter in `field` runs `action` instead of Calculate (an equation field
+// whose Enter balances).
+void RunOnEnter(QWidget* field, std::function<void()> action);
 
 // Shows a result in marked text, or clears the field for an empty text.
 void ShowResult(FormulaEdit* field, const std::string& marked);

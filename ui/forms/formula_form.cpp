@@ -34,6 +34,10 @@ FormulaForm::FormulaForm(const ModuleRecord& module, QWidget* parent)
   m_list->verticalHeader()->setVisible(false);
   m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_list->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  // The first six rows stay in sight, however small the window.
+  m_list->setMinimumHeight(m_list->horizontalHeader()->sizeHint().height() +
+                           kInitialRows * m_list->verticalHeader()->defaultSectionSize() +
+                           2 * m_list->frameWidth());
   inputSide->addWidget(m_list, 1);
 
   auto* rowButtons = new QHBoxLayout;
@@ -76,6 +80,7 @@ FormulaForm::FormulaForm(const ModuleRecord& module, QWidget* parent)
   connect(add, &QPushButton::clicked, this, [this] { addRow(); });
   connect(remove, &QPushButton::clicked, this, [this] { deleteRow(); });
   watchInput(m_molecularWeight);
+  setInputFields({m_list, m_molecularWeight});
   setFocusProxy(m_list);
 }
 
@@ -123,12 +128,24 @@ std::vector<tavilor::EmpiricalRow> FormulaForm::inputRows() const {
 
 void FormulaForm::calculate() {
   m_list->setCurrentIndex(QModelIndex());  // commits a cell still being edited
-  if (inputRows().empty()) {
-    showFormMessage(tr("You must enter at least one row of input data."));
-    m_list->setFocus();
-    return;
-  }
   CalculatorForm::calculate();
+}
+
+CalculatorForm::MissingInput FormulaForm::missingInput() const {
+  if (!inputRows().empty()) return {};
+  return {tr("You must enter at least one row of input data."), m_list};
+}
+
+QWidget* FormulaForm::faultField(const tavilor::FaultPlace& place) {
+  const std::vector<tavilor::EmpiricalRow> rows = inputRows();
+  if (place.field < 0) return nullptr;
+  const auto row = static_cast<std::size_t>(place.field);
+  if (row >= rows.size()) return m_molecularWeight;
+  // "symbol value": the symbol's characters come first, the value after the blank.
+  const bool inSymbol = place.position >= 0 && place.position < static_cast<int>(rows[row].element.size());
+  const bool inValue = place.position > static_cast<int>(rows[row].element.size());
+  m_list->setCurrentCell(place.field, inSymbol || !inValue ? 0 : 1);
+  return m_list;
 }
 
 int FormulaForm::callEngine(const std::string& pagePath) {

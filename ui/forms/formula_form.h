@@ -37,6 +37,10 @@ class FormulaForm : public CalculatorForm {
  protected:
   int callEngine(const std::string& pagePath) override;
   void showOutputs() override;
+  MissingInput missingInput() const override;
+  // Field k of the engine's input is row k of the list, the molecular
+  // weight the one after the rows.
+  QWidget* faultField(const tavilor::FaultPlace& place) override;
 
  private:
   void unitChanged(int unit);

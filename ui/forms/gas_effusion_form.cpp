@@ -71,6 +71,17 @@ void GasEffusionForm::showGroup(int group) {
   ShowResult(fraction.result, tavilor::FormatEffusionResult(fraction.value));
 }
 
+void GasEffusionForm::clearGroupResult(int group) {
+  m_groups.at(static_cast<std::size_t>(group)).result->clear();
+}
+
+// The two formulas are the entry's two fields.
+QWidget* GasEffusionForm::groupFaultField(int group, const tavilor::FaultPlace& place) {
+  const Fraction& fraction = m_groups.at(static_cast<std::size_t>(group));
+  if (place.field < 0 || place.field >= static_cast<int>(fraction.formulas.size())) return nullptr;
+  return fraction.formulas[static_cast<std::size_t>(place.field)];
+}
+
 void GasEffusionForm::clearGroup(int group) {
   Fraction& fraction = m_groups.at(static_cast<std::size_t>(group));
   for (FormulaEdit* edit : fraction.formulas) edit->clear();

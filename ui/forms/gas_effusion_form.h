@@ -25,6 +25,8 @@ class GasEffusionForm final : public GroupedTab {
   int callGroup(int group, const std::string& pagePath) override;
   void showGroup(int group) override;
   void clearGroup(int group) override;
+  void clearGroupResult(int group) override;
+  QWidget* groupFaultField(int group, const tavilor::FaultPlace& place) override;
 
  private:
   struct Fraction {

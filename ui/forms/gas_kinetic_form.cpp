@@ -77,6 +77,17 @@ void GasKineticForm::showGroup(int group) {
   }
 }
 
+void GasKineticForm::clearGroupResult(int group) {
+  (group == kEnergy ? m_energy : m_velocity)->clear();
+}
+
+// Kinetic energy: the temperature; velocity: the molecule, then the temperature.
+QWidget* GasKineticForm::groupFaultField(int group, const tavilor::FaultPlace& place) {
+  if (group == kEnergy) return place.field == 0 ? m_energyTemperature : nullptr;
+  if (place.field == 0) return m_molecule;
+  return place.field == 1 ? m_velocityTemperature : nullptr;
+}
+
 void GasKineticForm::clearGroup(int group) {
   if (group == kEnergy) {
     m_energyTemperature->clear();

@@ -32,6 +32,8 @@ class GasKineticForm final : public GroupedTab {
   int callGroup(int group, const std::string& pagePath) override;
   void showGroup(int group) override;
   void clearGroup(int group) override;
+  void clearGroupResult(int group) override;
+  QWidget* groupFaultField(int group, const tavilor::FaultPlace& place) override;
 
  private:
   QLineEdit* m_energyTemperature = nullptr;

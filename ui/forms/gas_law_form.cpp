@@ -141,7 +141,27 @@ GasLawForm::GasLawForm(const ModuleRecord& module, const ModuleRecord& subPage, 
     m_results.push_back(field);
   }
   m_grid->setRowStretch(std::max(row, static_cast<int>(layout.results.size())) + 1, 1);
+  QList<QWidget*> fields;
+  for (const Slot& slot : m_slots) {
+    fields << slot.number;
+    if (slot.formula) fields << slot.formula;
+  }
+  setInputFields(fields);
   if (!m_slots.empty()) setFocusProxy(m_slots.front().number);
+}
+
+QWidget* GasLawForm::faultField(const tavilor::FaultPlace& place) {
+  int field = 0;
+  for (const Slot& slot : m_slots) {
+    const bool apart = slot.formula && m_layout.formulaSlot;
+    if (place.field == field) {
+      const bool formulaSent = slot.formula && !apart && slot.number->text().trimmed().isEmpty();
+      return formulaSent ? static_cast<QWidget*>(slot.formula) : slot.number;
+    }
+    if (apart && place.field == field + 1) return slot.formula;
+    field += apart ? 2 : 1;
+  }
+  return nullptr;
 }
 
 int GasLawForm::nextRow() const {
@@ -297,6 +317,11 @@ bool RealGasForm::watchInputs() {
   setOpen(m_slots[2], true);
   setOpen(m_slots[3], true);
   return filled(m_slots[2]) && filled(m_slots[3]) && p != v;
+}
+
+QWidget* RealGasForm::faultField(const tavilor::FaultPlace& place) {
+  if (place.field == inputCount()) return m_gas;
+  return GasLawForm::faultField(place);
 }
 
 void RealGasForm::appendExtraInput(std::string& input) const {

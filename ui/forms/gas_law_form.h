@@ -80,6 +80,10 @@ class GasLawForm : public CalculatorTab {
   int callEngine(const std::string& pagePath) override;
   void showOutputs() override;
   bool inputsReady() const override { return m_ready; }
+  // Field i of the engine's input is quantity i; the molar mass's formula
+  // has a field of its own after the number's where the page sends it apart,
+  // else it shares the number's (whichever of the two was typed).
+  QWidget* faultField(const tavilor::FaultPlace& place) override;
   void showEvent(QShowEvent* event) override;
 
   std::vector<Slot> m_slots;
@@ -118,6 +122,8 @@ class RealGasForm final : public GasLawForm {
   // Typing a pressure closes the volume and the other way round.
   bool watchInputs() override;
   void appendExtraInput(std::string& input) const override;
+  // The gas list is the field after the quantities.
+  QWidget* faultField(const tavilor::FaultPlace& place) override;
 
  private:
   MarkedTextComboBox* m_gas = nullptr;

@@ -1,12 +1,12 @@
 #include "ui/forms/gas_stoichiometry_form.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,43 +20,12 @@
 
 namespace tavilor::ui {
 
-using tavilor::KIND_NORMAL;
 using tavilor::MarkedText;
 
 namespace {
 
 const QString kDefaultPressure = QStringLiteral("1.00");
 const QString kDefaultTemperature = QStringLiteral("298.15");
-
-// The species of a balanced equation as the rows show them: the text cut at
-// "=" and at every "+" of normal size, each piece without its coefficient.
-std::vector<std::string> SpeciesOf(const MarkedText& balanced) {
-  std::vector<std::string> species;
-  MarkedText piece;
-  const auto flush = [&] {
-    std::size_t from = 0;
-    while (from < piece.size() &&
-           (piece.text[from] == ' ' || (piece.text[from] >= '0' && piece.text[from] <= '9')))
-      ++from;
-    std::size_t to = piece.size();
-    while (to > from && piece.text[to - 1] == ' ') --to;
-    MarkedText trimmed;
-    for (std::size_t i = from; i < to; ++i) trimmed.push_back(piece.text[i], piece.kinds[i]);
-    species.push_back(tavilor::KindsToMarkup(trimmed));
-    piece.clear();
-  };
-  for (std::size_t i = 0; i < balanced.size(); ++i) {
-    const char c = balanced.text[i];
-    const int kind = tavilor::BaseKindAt(balanced.kinds, i);
-    if (c == '=' || (c == '+' && kind == KIND_NORMAL)) {
-      flush();
-    } else {
-      piece.push_back(c, kind);
-    }
-  }
-  flush();
-  return species;
-}
 
 }  // namespace
 
@@ -115,7 +84,7 @@ GasStoichiometryForm::GasStoichiometryForm(const ModuleRecord& module, const Mod
   column->addWidget(values, 1);
 
   attachFormulaEdit(m_equation);
-  m_equation->installEventFilter(this);  // Enter balances instead of calculating
+  RunOnEnter(m_equation, [this] { balance(); });
   connect(m_balance, &QPushButton::clicked, this, [this] { balance(); });
   connect(m_clearData, &QPushButton::clicked, this, [this] { clearData(); });
   connect(m_list, &QTableWidget::itemChanged, this, [this] { valuesChanged(); });
@@ -124,17 +93,6 @@ GasStoichiometryForm::GasStoichiometryForm(const ModuleRecord& module, const Mod
     connect(edit, &QLineEdit::returnPressed, this, [this] { calculate(); });
   }
   setFocusProxy(m_equation);
-}
-
-bool GasStoichiometryForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_equation && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      balance();
-      return true;
-    }
-  }
-  return CalculatorTab::eventFilter(watched, event);
 }
 
 void GasStoichiometryForm::forwardEnableRequest(bool nonEmpty) {
@@ -156,10 +114,10 @@ void GasStoichiometryForm::balance() {
   m_equation->setContent(balanced);
   const QSignalBlocker quiet(m_list);
   m_list->setRowCount(0);
-  for (const std::string& species : SpeciesOf(balanced)) {
+  for (const MarkedText& species : tavilor::SplitEquationSpecies(balanced)) {
     const int row = m_list->rowCount();
     m_list->insertRow(row);
-    auto* molecule = new QTableWidgetItem(QString::fromStdString(species));
+    auto* molecule = new QTableWidgetItem(QString::fromStdString(tavilor::KindsToMarkup(species)));
     molecule->setFlags(Qt::ItemIsEnabled);
     m_list->setItem(row, kMolecule, molecule);
     for (int c = kMass; c <= kVolume; ++c) m_list->setItem(row, c, new QTableWidgetItem);

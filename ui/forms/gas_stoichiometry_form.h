@@ -46,7 +46,6 @@ class GasStoichiometryForm final : public CalculatorTab {
   int callEngine(const std::string& pagePath) override;
   void showOutputs() override;
   bool inputsReady() const override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:

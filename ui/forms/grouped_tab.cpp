@@ -99,6 +99,14 @@ void GroupedTab::showOutputs() {
   showGroup(m_active);
 }
 
+void GroupedTab::clearOutputs() {
+  if (!m_groups.empty()) clearGroupResult(m_active);
+}
+
+QWidget* GroupedTab::faultField(const tavilor::FaultPlace& place) {
+  return m_groups.empty() ? nullptr : groupFaultField(m_active, place);
+}
+
 bool GroupedTab::inputsReady() const {
   return !m_groups.empty() && groupReady(m_active);
 }

@@ -53,10 +53,16 @@ class GroupedTab : public CalculatorTab {
   virtual void showGroup(int group) = 0;
   // Empties the group's inputs and result and puts the focus in its first input.
   virtual void clearGroup(int group) = 0;
+  // Empties the group's result alone: Calculate does it before the engine runs.
+  virtual void clearGroupResult(int /*group*/) {}
+  // The group's widget of the failed field of its entry's input, nullptr for none.
+  virtual QWidget* groupFaultField(int /*group*/, const tavilor::FaultPlace& /*place*/) { return nullptr; }
 
   int callEngine(const std::string& pagePath) override;
   void showOutputs() override;
+  void clearOutputs() override;
   bool inputsReady() const override;
+  QWidget* faultField(const tavilor::FaultPlace& place) override;
 
  private:
   struct Group {

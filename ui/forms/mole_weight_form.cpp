@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -42,6 +41,7 @@ MoleWeightForm::MoleWeightForm(const ModuleRecord& module, QWidget* parent)
 
   attachFormulaEdit(m_formula);
   watchInput(m_amount);
+  setInputFields({m_formula, m_amount});
   setFocusProxy(m_formula);
 }
 
@@ -58,7 +58,8 @@ void MoleWeightForm::clearOutputs() {
 void MoleWeightForm::setupResultColumns() {
   QTreeWidget* list = resultList();
   list->setHeaderLabels({tr("Number"), tr("Symbol"), tr("Weight"), tr("Percentage")});
-  list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Numbers line up on the right, under headings on the right.
+  for (int c : {0, 2, 3}) list->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 int MoleWeightForm::callEngine(const std::string& pagePath) {

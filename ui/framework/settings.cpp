@@ -1,5 +1,8 @@
 #include "ui/framework/settings.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <QSettings>
 
 #include "ui/framework/product.h"
@@ -12,6 +15,16 @@ namespace {
 QString Key(const QString& section, const QString& name) {
   return section + u'/' + name;
 }
+
+const QString kViewSection = QStringLiteral("View");
+const QString kAutomaticScripts = QStringLiteral("Automatic Subscripts");
+
+const QString kPageZoom = QStringLiteral("Page Zoom");
+
+// The switch as last read or set; -1 before the first read.
+int g_automaticScripts = -1;
+// The zoom as last read or set; unset before the first read.
+std::optional<int> g_pageZoom;
 
 int Write(const QString& section, const QString& name, const QVariant& value) {
   QSettings settings(QString::fromLatin1(kOrganisation), QString::fromLatin1(kProductName));
@@ -44,6 +57,27 @@ int WriteSettingString(const QString& section, const QString& name, const QStrin
 
 int WriteSettingNumber(const QString& section, const QString& name, qint32 number) {
   return Write(section, name, number);
+}
+
+bool AutomaticScripts() {
+  if (g_automaticScripts < 0) g_automaticScripts = ReadSettingNumber(kViewSection, kAutomaticScripts, 1) != 0;
+  return g_automaticScripts != 0;
+}
+
+void SetAutomaticScripts(bool on) {
+  g_automaticScripts = on ? 1 : 0;
+  WriteSettingNumber(kViewSection, kAutomaticScripts, on ? 1 : 0);
+}
+
+int PageZoom() {
+  if (!g_pageZoom)
+    g_pageZoom = std::clamp(ReadSettingNumber(kViewSection, kPageZoom, 0), -kPageZoomLimit, kPageZoomLimit);
+  return *g_pageZoom;
+}
+
+void SetPageZoom(int steps) {
+  g_pageZoom = std::clamp(steps, -kPageZoomLimit, kPageZoomLimit);
+  WriteSettingNumber(kViewSection, kPageZoom, *g_pageZoom);
 }
 
 }  // namespace tavilor::ui

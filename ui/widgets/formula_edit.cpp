@@ -22,6 +22,7 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
+#include "ui/framework/settings.h"
 #include "ui/widgets/marked_text_editor.h"
 #include "ui/widgets/marked_text_painter.h"
 #include "ui/widgets/molecule_list.h"
@@ -255,6 +256,7 @@ void FormulaEdit::paste() {
     QMessageBox::warning(this, QStringLiteral("Tavilor"), QStringLiteral("Unable to Open Clipboard."));
     return;
   }
+  d->editor.setAutomatic(AutomaticScripts());
   if (const QMimeData* mime = clipboard->mimeData()) d->editor.paste(*mime);
 }
 
@@ -368,6 +370,7 @@ void FormulaEdit::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
   if (!IsCommand(event) && !text.isEmpty() && MarkedTextEditor::isTypable(text)) {
     if (!editor.isReadOnly()) {
+      editor.setAutomatic(AutomaticScripts());
       for (QChar c : text) editor.type(static_cast<char>(c.unicode()));
     }
     return;

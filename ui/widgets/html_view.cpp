@@ -1,5 +1,10 @@
 #include "ui/widgets/html_view.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -16,16 +21,49 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStatusTipEvent>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QWheelEvent>
 
 #include "engine/pages/temp_folder.h"
 #include "ui/framework/data_folders.h"
 #include "ui/framework/product.h"
+#include "ui/framework/settings.h"
 #include "ui/widgets/page_text.h"
 
 namespace tavilor::ui {
 
 namespace {
+
+// What <font size="1"> to "7" make of the document's font: the sizes
+// x-small to xxx-large, as the text view reads them.
+constexpr qreal kFontSizeScale[] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
+constexpr int kSmallestAdjustment = -2;
+
+qreal ScaleOfAdjustment(int adjustment) {
+  const int i =
+      std::clamp(adjustment - kSmallestAdjustment, 0, static_cast<int>(std::size(kFontSizeScale)) - 1);
+  return kFontSizeScale[i];
+}
+
+// The font size adjustment most of the document's text is written in.
+int MainAdjustment(const QTextDocument* document) {
+  std::array<qsizetype, std::size(kFontSizeScale)> characters{};
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      // Text in a size of its own does not follow the document's font.
+      if (format.hasProperty(QTextFormat::FontPointSize) || format.hasProperty(QTextFormat::FontPixelSize))
+        continue;
+      const int adjustment = format.property(QTextFormat::FontSizeAdjustment).toInt();
+      const int i = std::clamp(adjustment - kSmallestAdjustment, 0, static_cast<int>(characters.size()) - 1);
+      characters[static_cast<std::size_t>(i)] += fragment.length();
+    }
+  }
+  const auto most = std::max_element(characters.begin(), characters.end());
+  return *most == 0 ? 0 : static_cast<int>(most - characters.begin()) + kSmallestAdjustment;
+}
 
 // A link target as a local path, empty when it is not a local file.
 QString LocalPath(const QString& target) {
@@ -62,6 +100,53 @@ void HtmlView::showMessagePage(const QString& title, const QString& text) {
   m_base = QUrl();
   setHtml(QStringLiteral("<html><head><title>%1</title></head><body><h3>%1</h3><p>%2</p></body></html>")
               .arg(title.toHtmlEscaped(), text.toHtmlEscaped()));
+  applyBaseFont();
+}
+
+void HtmlView::applyBaseFont() {
+  m_appliedZoom = PageZoom();
+  const QFont desktop = QApplication::font();
+  const qreal scale = ScaleOfAdjustment(MainAdjustment(document()));
+  QFont base = document()->defaultFont();
+  if (desktop.pointSizeF() > 0) {
+    base.setPointSizeF(std::max<qreal>(desktop.pointSizeF() + m_appliedZoom, 4) / scale);
+  } else {
+    base.setPixelSize(qRound(std::max(desktop.pixelSize() * (1 + m_appliedZoom / 10.0), 5.0) / scale));
+  }
+  document()->setDefaultFont(base);
+}
+
+void HtmlView::zoomInPage() {
+  SetPageZoom(PageZoom() + 1);
+  applyBaseFont();
+}
+
+void HtmlView::zoomOutPage() {
+  SetPageZoom(PageZoom() - 1);
+  applyBaseFont();
+}
+
+void HtmlView::changeEvent(QEvent* event) {
+  QTextBrowser::changeEvent(event);
+  // The text view gives the document the widget's font again on a font change.
+  if (event->type() == QEvent::FontChange) applyBaseFont();
+}
+
+void HtmlView::showEvent(QShowEvent* event) {
+  // Another view may have zoomed meanwhile.
+  if (m_appliedZoom != PageZoom()) applyBaseFont();
+  QTextBrowser::showEvent(event);
+}
+
+void HtmlView::wheelEvent(QWheelEvent* event) {
+  if (event->modifiers() & Qt::ControlModifier) {
+    const int delta = event->angleDelta().y();
+    if (delta > 0) zoomInPage();
+    if (delta < 0) zoomOutPage();
+    event->accept();
+    return;
+  }
+  QTextBrowser::wheelEvent(event);
 }
 
 bool HtmlView::loadFile(const QString& path, const QString& fragment) {
@@ -72,6 +157,7 @@ bool HtmlView::loadFile(const QString& path, const QString& fragment) {
   m_base = QUrl::fromLocalFile(m_shownPath);
   document()->setBaseUrl(m_base);
   setHtml(html);
+  applyBaseFont();
   if (!fragment.isEmpty()) {
     scrollToAnchor(fragment);
   } else {
@@ -184,9 +270,9 @@ bool HtmlView::savePage(const QString& target) const {
 
 void HtmlView::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::ZoomIn)) {
-    zoomIn(1);
+    zoomInPage();
   } else if (event->matches(QKeySequence::ZoomOut)) {
-    zoomOut(1);
+    zoomOutPage();
   } else {
     QTextBrowser::keyPressEvent(event);
   }
@@ -198,8 +284,8 @@ void HtmlView::contextMenuEvent(QContextMenuEvent* event) {
   copy->setEnabled(textCursor().hasSelection());
   menu.addAction(tr("Select &All"), this, &QTextBrowser::selectAll);
   menu.addSeparator();
-  menu.addAction(tr("Zoom &In"), this, [this] { zoomIn(1); });
-  menu.addAction(tr("Zoom &Out"), this, [this] { zoomOut(1); });
+  menu.addAction(tr("Zoom &In"), this, &HtmlView::zoomInPage);
+  menu.addAction(tr("Zoom &Out"), this, &HtmlView::zoomOutPage);
   menu.addSeparator();
   const bool hasPage = !m_shownPath.isEmpty();
   menu.addAction(tr("Print &Guide..."), this, [this] { printGuide(); })->setEnabled(hasPage);

@@ -30,6 +30,12 @@ class HtmlView : public QTextBrowser {
   // refused with a status-bar message.
   void followLink(const QUrl& url);
 
+  // Pages show the text they are mostly written in (a solution page's
+  // <font size="2">, a guide page's default) at the desktop's font size,
+  // plus the zoom all page views share and the settings keep.
+  void zoomInPage();
+  void zoomOutPage();
+
   // The folders whose pages links may open: by default the data folder, the
   // installed data folder (help) and the private temporary folder.
   QStringList pageFolders() const;
@@ -52,14 +58,19 @@ class HtmlView : public QTextBrowser {
   QVariant loadResource(int type, const QUrl& name) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   bool loadFile(const QString& path, const QString& fragment = {});
+  void applyBaseFont();
   QString printTitle(const QString& title) const;
 
   LinkState m_links;
   QString m_shownPath;
   QUrl m_base;
+  int m_appliedZoom = 0;
 };
 
 }  // namespace tavilor::ui

@@ -1,5 +1,6 @@
 #include "ui/widgets/marked_text_delegate.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -30,9 +31,15 @@ void MarkedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   MarkedTextPainter::Options colors;
   colors.text = opt.palette.color(
       group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text);
+  // Left-aligned unless the item asks for centre or right (Qt::TextAlignmentRole).
+  qreal left = r.left();
+  if (opt.displayAlignment & (Qt::AlignHCenter | Qt::AlignRight)) {
+    const qreal spare = r.width() - m_painter.width(text);
+    left += (opt.displayAlignment & Qt::AlignRight) ? spare : std::floor(spare / 2);
+  }
   painter->save();
   painter->setClipRect(opt.rect);
-  m_painter.draw(*painter, QPointF(r.left(), baseline), text, colors);
+  m_painter.draw(*painter, QPointF(std::max(left, r.left()), baseline), text, colors);
   painter->restore();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Draws item views' entries as marked text with their subscripts and
-// superscripts. The marked text ("H`2`O") is read from `role` of each item.
+// superscripts. The marked text ("H`2`O") is read from `role` of each item;
+// an item's text alignment places it left, centred or right.
 
 #include <QStyledItemDelegate>
 

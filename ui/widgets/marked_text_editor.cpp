@@ -6,6 +6,7 @@
 
 #include <QMimeData>
 
+#include "engine/notation/plain_formula.h"
 #include "ui/widgets/marked_text_qt.h"
 #include "ui/widgets/text_package.h"
 
@@ -36,6 +37,7 @@ QString MarkedTextEditor::markup() const {
 }
 
 void MarkedTextEditor::setContent(const MarkedText& content) {
+  forgetTyping();
   edit([&] {
     m_content = content;
     m_caret = m_anchor = 0;
@@ -57,6 +59,12 @@ void MarkedTextEditor::setMarkup(const QString& marked, bool append) {
 }
 
 void MarkedTextEditor::setInputMode(int kind) {
+  changeMode(kind);
+  m_normalChosen = m_mode == KIND_NORMAL;
+  m_charge = false;
+}
+
+void MarkedTextEditor::changeMode(int kind) {
   kind = DrawnKind(kind);
   if (kind == m_mode) return;
   m_mode = kind;
@@ -85,7 +93,14 @@ MarkedText MarkedTextEditor::selectedOrAll() const {
                     std::vector<int>(first, first + static_cast<std::ptrdiff_t>(count))};
 }
 
+void MarkedTextEditor::forgetTyping() {
+  m_normalChosen = false;
+  m_charge = false;
+  m_raisedSign = -1;
+}
+
 void MarkedTextEditor::placeCaret(int position, bool extend) {
+  forgetTyping();  // the typing state belongs to the place it was typed at
   m_caret = std::clamp(position, 0, size());
   if (!extend) m_anchor = m_caret;
   emit updateNeeded();
@@ -160,31 +175,70 @@ void MarkedTextEditor::insertAt(int at, const MarkedText& text) {
   m_caret = m_anchor = at + static_cast<int>(text.size());
 }
 
+// "^" switches to superscript for a charge, and back when typed again.
+void MarkedTextEditor::typeCaret() {
+  const bool raise = m_mode != KIND_SUPERSCRIPT;
+  changeMode(raise ? KIND_SUPERSCRIPT : KIND_NORMAL);
+  m_charge = raise;
+  m_normalChosen = false;
+  m_raisedSign = -1;
+}
+
+int MarkedTextEditor::typedKind(char c) {
+  if (!m_automatic) return m_mode;
+  if (m_charge) {
+    if (tavilor::IsChargeCharacter(c)) return KIND_SUPERSCRIPT;
+    m_charge = false;  // the charge ends at a blank, a letter or any other character
+  } else if (m_mode != KIND_NORMAL || m_normalChosen) {
+    return m_mode;
+  }
+  const auto before = static_cast<std::size_t>(selectionStart());
+  return tavilor::AutomaticKind(std::string_view(m_content.text).substr(0, before),
+                                std::span<const int>(m_content.kinds).first(before), c);
+}
+
 void MarkedTextEditor::type(char c) {
   if (m_readOnly) return;
   const std::size_t after =
       m_content.size() - static_cast<std::size_t>(selectionEnd() - selectionStart()) + 1;
+  if (c == '^' && m_automatic) {
+    typeCaret();
+    return;
+  }
   // Backtick and caret are the markers of marked text; typed into the
   // content they would turn into sub/superscript switches when read back.
   if (c == '`' || c == '^' || !IsTypable(QLatin1Char(c)) || after > tavilor::kMarkedTextLimit) {
     emit inputRefused();
     return;
   }
+  const bool byRule = m_automatic && !m_charge && m_mode == KIND_NORMAL && !m_normalChosen;
+  const int kind = typedKind(c);
+  // A sign the rule raised is a separator after all when a formula follows.
+  const int lowered =
+      !hasSelection() && m_raisedSign >= 0 && m_raisedSign == m_caret - 1 && tavilor::SignTurnsSeparator(c)
+          ? m_raisedSign
+          : -1;
   edit([&] {
     if (hasSelection()) removeRange(selectionStart(), selectionEnd());
+    if (lowered >= 0) m_content.kinds[static_cast<std::size_t>(lowered)] = KIND_NORMAL;
     MarkedText one;
-    one.push_back(c, m_mode);
+    one.push_back(c, kind);
     insertAt(m_caret, one);
   });
-  if (c == '.') {
+  m_normalChosen = false;
+  m_raisedSign = byRule && kind == KIND_SUPERSCRIPT ? m_caret - 1 : -1;
+  if (m_charge) {
+    changeMode(KIND_SUPERSCRIPT);
+  } else if (c == '.') {
     modeFromCaret();
   } else {
-    setInputMode(KIND_NORMAL);
+    changeMode(KIND_NORMAL);
   }
 }
 
 void MarkedTextEditor::backspace() {
   if (m_readOnly) return;
+  forgetTyping();
   edit([&] {
     if (hasSelection()) {
       removeRange(selectionStart(), selectionEnd());
@@ -197,6 +251,7 @@ void MarkedTextEditor::backspace() {
 
 void MarkedTextEditor::deleteForward() {
   if (m_readOnly) return;
+  forgetTyping();
   edit([&] {
     if (hasSelection()) {
       removeRange(selectionStart(), selectionEnd());
@@ -209,6 +264,7 @@ void MarkedTextEditor::deleteForward() {
 
 void MarkedTextEditor::removeSelectedOrAll() {
   if (m_readOnly || m_content.empty()) return;
+  forgetTyping();
   edit([&] {
     if (hasSelection()) {
       removeRange(selectionStart(), selectionEnd());
@@ -223,6 +279,7 @@ void MarkedTextEditor::removeSelectedOrAll() {
 // selected. Refused as a whole when the result would not fit.
 void MarkedTextEditor::replaceSelectedOrAll(const MarkedText& text) {
   if (m_readOnly) return;
+  forgetTyping();
   const int from = hasSelection() ? selectionStart() : 0;
   const int to = hasSelection() ? selectionEnd() : size();
   if (m_content.size() - static_cast<std::size_t>(to - from) + text.size() > tavilor::kMarkedTextLimit) {
@@ -245,7 +302,8 @@ void MarkedTextEditor::pasteMarkup(const QString& text) {
     emit inputRefused();
     return;
   }
-  replaceSelectedOrAll(FromMarkup(line));
+  replaceSelectedOrAll(m_automatic ? tavilor::PlainFormulaToKinds(line.toLatin1().toStdString())
+                                   : FromMarkup(line));
 }
 
 void MarkedTextEditor::pasteContent(const MarkedText& text) {
@@ -271,6 +329,7 @@ void MarkedTextEditor::appendMarkup(const QString& marked) {
     emit inputRefused();
     return;
   }
+  forgetTyping();
   edit([&] { insertAt(size(), added); });
   modeFromCaret();
 }
@@ -300,6 +359,7 @@ bool MarkedTextEditor::isTypable(const QString& text) {
 // Undo (or redo) one edit: the other stack gets the present state.
 void MarkedTextEditor::step(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
   if (m_readOnly || from.empty()) return;
+  forgetTyping();
   to.push_back({m_content, m_caret});
   m_content = std::move(from.back().content);
   m_caret = m_anchor = std::clamp(from.back().caret, 0, size());

@@ -36,11 +36,20 @@ class MarkedTextEditor : public QObject {
   int size() const { return static_cast<int>(m_content.size()); }
 
   // KIND_NORMAL, KIND_SUBSCRIPT or KIND_SUPERSCRIPT: the kind the next typed
-  // character gets. Any other value is read as DrawnKind reads it.
+  // character gets (in normal mode, the automatic rule may lower or raise
+  // it). Any other value is read as DrawnKind reads it. Setting a mode is
+  // the user's choice and wins over the automatic rule for the next
+  // character, a chosen normal mode too.
   int inputMode() const { return m_mode; }
   void setInputMode(int kind);
   void raiseInputMode();  // subscript to normal, else superscript
   void lowerInputMode();  // superscript to normal, else subscript
+
+  // The automatic rule for typing and pasting (AutomaticKind and
+  // PlainFormulaToKinds): "H2O" typed gives H`2`O, "^" raises the charge
+  // that follows, "Na+" raises the sign. On unless switched off.
+  bool isAutomatic() const { return m_automatic; }
+  void setAutomatic(bool on) { m_automatic = on; }
 
   // A read-only editor moves and selects but refuses every edit and undo.
   bool isReadOnly() const { return m_readOnly; }
@@ -73,16 +82,20 @@ class MarkedTextEditor : public QObject {
   // Types one character over the selection in the input mode, which then
   // goes back to normal (a full stop keeps it, for a decimal: "C`1.5`"). Refused
   // for the markers, characters outside codes 32 to 126 and past the length
-  // limit.
+  // limit. With the automatic rule a character typed in normal mode takes
+  // its AutomaticKind, a sign raised by it drops back when a formula follows
+  // ("H2+O2"), and "^" switches to superscript for the charge that follows,
+  // until a character that is no digit or sign, or "^" again.
   void type(char c);
   void backspace();
   void deleteForward();
   // What cut takes away: the selection, or everything.
   void removeSelectedOrAll();
-  // Marked text from the clipboard: trailing line breaks dropped, markers read
-  // as kinds; it replaces the selection, or everything when nothing is
-  // selected. Refused whole for characters outside codes 32 to 126 or when
-  // the result would pass the length limit.
+  // Text from the clipboard: trailing line breaks dropped, markers read as
+  // kinds and, with the automatic rule, plain text converted as typing
+  // converts it (PlainFormulaToKinds); it replaces the selection, or
+  // everything when nothing is selected. Refused whole for characters
+  // outside codes 32 to 126 or when the result would pass the length limit.
   void pasteMarkup(const QString& text);
   void pasteContent(const tavilor::MarkedText& text);
   // The text package first, plain text next; other data is left alone.
@@ -119,7 +132,13 @@ class MarkedTextEditor : public QObject {
   };
 
   int kindBeforeCaret() const;
-  void modeFromCaret() { setInputMode(kindBeforeCaret()); }
+  // A mode change of the editor's own, not the user's choice.
+  void changeMode(int kind);
+  void modeFromCaret() { changeMode(kindBeforeCaret()); }
+  // The kind a character typed now gets, by the mode or the automatic rule.
+  int typedKind(char c);
+  void typeCaret();
+  void forgetTyping();
   void placeCaret(int position, bool extend);
   template <typename Change>
   void edit(Change&& change);
@@ -133,6 +152,10 @@ class MarkedTextEditor : public QObject {
   int m_anchor = 0;
   int m_mode = tavilor::KIND_NORMAL;
   bool m_readOnly = false;
+  bool m_automatic = true;
+  bool m_normalChosen = false;  // the user chose normal mode for the next character
+  bool m_charge = false;        // "^" typed: superscript while a charge is typed
+  int m_raisedSign = -1;        // a sign the rule raised, while the caret stands after it
   std::vector<Snapshot> m_undoSteps;
   std::vector<Snapshot> m_redoSteps;
 };
