@@ -31,6 +31,7 @@
 #include "ui/forms/unit_conversion_form.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
+#include "ui/periodic/element_table_page.h"
 
 namespace tavilor::app {
 namespace {
@@ -129,6 +130,7 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CQuadraticPage"), MakeSubPage<ui::QuadraticForm>()},
       {QStringLiteral("CUnitConvertion"), MakeSubPage<ui::UnitConversionForm>()},
       {QStringLiteral("CPhysicalPage"), MakeSubPage<ui::PhysicalConstantsForm>()},
+      {QStringLiteral("CElementPage"), MakeSubPage<ui::ElementTablePage>()},
   };
   return views;
 }

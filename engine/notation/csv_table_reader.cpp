@@ -49,8 +49,11 @@ void CsvTableReader::RewindTable() {
   NextRow();
 }
 
-std::string CsvTableReader::SplitField(std::string_view line, int column) {
-  int current = 0;
+namespace {
+
+// Calls `take(field)` for each field of `line` in order until it returns false.
+template <class Take>
+void ForEachField(std::string_view line, Take take) {
   std::size_t i = 0;
   while (i <= line.size()) {
     std::string field;
@@ -65,11 +68,31 @@ std::string CsvTableReader::SplitField(std::string_view line, int column) {
         field.push_back(line[i++]);
       }
     }
-    if (current == column) return field;
-    ++current;
+    if (!take(std::move(field))) return;
     ++i;  // past the comma
   }
-  return {};
+}
+
+}  // namespace
+
+std::string CsvTableReader::SplitField(std::string_view line, int column) {
+  std::string found;
+  int current = 0;
+  ForEachField(line, [&](std::string&& field) {
+    if (current++ != column) return true;
+    found = std::move(field);
+    return false;
+  });
+  return found;
+}
+
+std::vector<std::string> CsvTableReader::SplitLine(std::string_view line) {
+  std::vector<std::string> fields;
+  ForEachField(line, [&](std::string&& field) {
+    fields.push_back(std::move(field));
+    return true;
+  });
+  return fields;
 }
 
 std::string CsvTableReader::GetField(int column, int row) {

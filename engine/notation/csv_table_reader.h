@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavilor {
 
@@ -35,6 +36,8 @@ class CsvTableReader {
 
   // Field `column` of a whole line, with the quoting rules of the tables.
   static std::string SplitField(std::string_view line, int column);
+  // Every field of a whole line, with the same rules.
+  static std::vector<std::string> SplitLine(std::string_view line);
 
  private:
   std::string name_;
