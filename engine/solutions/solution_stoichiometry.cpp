@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/equations/stoichiometry_steps.h"
+#include "engine/equations/stoichiometry.h"
 #include "engine/gases/page_lines.h"
 #include "engine/notation/formula_parser.h"
 #include "engine/pages/engine_status.h"
@@ -178,11 +178,10 @@ std::string FormatSolutionStoichiometryResult(const SolutionStoichiometryResult&
 void WriteSolutionStoichiometryPage(const SolutionStoichiometryResult& r, std::string& page) {
   const int n = r.precision;
   const auto number = [n](double value) { return Html(DisplaySigFigs(value, n)); };
-  std::vector<std::string> names, known, ratios, moles;
+  std::vector<std::string> names, known, moles;
   for (const SolutionSpecies& s : r.species) {
     names.push_back(FormulaDisplayHtml(s.formula));
     known.push_back(number(s.knownMoles));
-    ratios.push_back(number(s.knownMoles / static_cast<double>(s.coefficient)));
     moles.push_back(Html(s.molesText));
   }
 
@@ -225,22 +224,17 @@ void WriteSolutionStoichiometryPage(const SolutionStoichiometryResult& r, std::s
     }
   }
 
-  std::vector<StepSpecies> steps;
+  std::vector<std::string> masses;
+  for (const SolutionSpecies& s : r.species) masses.push_back(DisplaySigFigs(s.moles * s.molarMass, n));
+  std::vector<StoichiometryStepSpecies> steps;
   for (std::size_t i = 0; i < r.species.size(); ++i) {
     const SolutionSpecies& s = r.species[i];
-    steps.push_back({names[i], s.coefficient, s.molesFrom != kNone, known[i], ratios[i], moles[i]});
+    steps.push_back({names[i], s.coefficient, s.molesFrom != kNone, s.knownMoles, s.molesText, masses[i],
+                     s.molarMassText});
   }
   AppendMoleRatioStep(page, steps);
-  AppendLimitingStep(page, steps, r.limiting);
-
-  page += "<p>5. <em>Convert from moles back to grams using molecular weights.</em></p>";
-  for (std::size_t i = 0; i < r.species.size(); ++i) {
-    const SolutionSpecies& s = r.species[i];
-    Append(page, "<strong>", names[i], "</strong>: ");
-    AppendLine(page, " %s moles x %s (g/mol) = <font color=\"red\"> %s g<br>",
-               {moles[i], s.molarMassText, number(s.moles * s.molarMass)});
-    page += "</font>";
-  }
+  AppendLimitingReagentStep(page, steps, r.limiting, n);
+  AppendMolesToGramsStep(page, steps);
   if (std::ranges::any_of(r.species,
                           [](const SolutionSpecies& s) { return s.volumeComputed || s.molarityComputed; })) {
     page +=

@@ -54,6 +54,8 @@ class BalancedListForm : public CalculatorForm {
   virtual int firstRowField() const { return 0; }
 
   const tavilor::EquationWork& work() const { return m_work; }
+  // True while Balance runs, so a failure then belongs to the equation.
+  bool balancing() const { return m_balancing; }
   const tavilor::MarkedText& balanced() const { return m_balanced; }
   QString cellText(int row, int column) const;
   // The amounts text: per row the first filled cell of `columns` followed by

@@ -4,11 +4,11 @@
 // and Calculate fills every row from the limiting species.
 
 #include "engine/solutions/solution_stoichiometry.h"
-#include "ui/forms/species_list_form.h"
+#include "ui/forms/balanced_list_form.h"
 
 namespace tavilor::ui {
 
-class SolutionStoichiometryForm final : public SpeciesListForm {
+class SolutionStoichiometryForm final : public BalancedListForm {
   Q_OBJECT
 
  public:
