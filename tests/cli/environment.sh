@@ -25,10 +25,11 @@ expect_out CalcMolecularWeight "$water" "$weight"
 unset XDG_RUNTIME_DIR TMPDIR
 
 # Only when no folder works does a calculation fail with status 80, naming the
-# folders tried. /tmp is made read-only in a mount namespace of its own, where
-# the machine allows one (root on Linux).
+# folders tried. /tmp is bound read-only onto itself in a mount namespace of
+# its own, where the machine allows one (root on Linux), so a build under /tmp
+# still runs.
 if unshare -m true 2>/dev/null; then
-  unshare -m bash -c 'mount -t tmpfs -o ro none /tmp &&
+  unshare -m bash -c 'mount --bind /tmp /tmp && mount -o remount,bind,ro /tmp &&
     exec env XDG_RUNTIME_DIR=/proc TMPDIR="$1/missing" "$2" CalcMolecularWeight "$3"' \
     - "$work" "$calc" "$water" >"$work/out" 2>"$work/err"
   rc=$?

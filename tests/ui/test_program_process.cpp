@@ -87,10 +87,11 @@ class ProgramProcessTest : public QObject {
     env.insert(QStringLiteral("TMPDIR"), scratch.path("missing"));
     QProcess program;
     program.setProcessEnvironment(env);
-    // The scratch folders are under the hidden /tmp too: the picture goes nowhere.
+    // /tmp is bound read-only onto itself, so a build under /tmp still runs.
     program.start(QStringLiteral("unshare"),
                   {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                   QStringLiteral("mount -t tmpfs -o ro none /tmp && exec \"$0\" --screenshot /dev/null"),
+                   QStringLiteral("mount --bind /tmp /tmp && mount -o remount,bind,ro /tmp && "
+                                  "exec \"$0\" --screenshot /dev/null"),
                    QStringLiteral(TAVILOR_PROGRAM)});
     QVERIFY(program.waitForFinished(120000));
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
