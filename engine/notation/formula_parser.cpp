@@ -96,10 +96,9 @@ int CheckFormulaChars(std::string_view text, std::span<const int> kinds) {
 namespace {
 
 // Every element occurrence of the formula in order, counts multiplied out;
-// `at` receives where each occurrence's symbol begins, and on a fault,
+// `occ.at` receives where each occurrence's symbol begins, and on a fault,
 // `occ.faultAt` the offending character.
-FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeniency leniency,
-                             std::array<std::size_t, kMaxFormulaElements>& at) {
+FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeniency leniency) {
   using enum FormulaFault;
   std::size_t& faultAt = occ.faultAt;
   faultAt = 0;
@@ -126,7 +125,7 @@ FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeni
     // The commonest characters first.
     if (IsUpper(c)) {
       if (n == kMaxFormulaElements) return kTooManyElements;
-      at[static_cast<std::size_t>(n)] = i;
+      occ.at[static_cast<std::size_t>(n)] = i;
       occ.entries[static_cast<std::size_t>(n++)] = {{c, ' ', 0}, 1};
       pendingGroup = -1;
       ++i;
@@ -203,8 +202,7 @@ FormulaFault ReadOccurrences(std::string_view f, FormulaCounts& occ, FormulaLeni
 
 FormulaFault ReadFormulaCounts(std::string_view f, FormulaCounts& out, FormulaLeniency leniency) {
   out.size = 0;
-  std::array<std::size_t, kMaxFormulaElements> at{};
-  if (const FormulaFault fault = ReadOccurrences(f, out, leniency, at); fault != FormulaFault::kNone) {
+  if (const FormulaFault fault = ReadOccurrences(f, out, leniency); fault != FormulaFault::kNone) {
     out.size = 0;
     return fault;
   }
@@ -221,19 +219,19 @@ FormulaFault ReadFormulaCounts(std::string_view f, FormulaCounts& out, FormulaLe
       long long& count = out.entries[static_cast<std::size_t>(same)].count;
       if (count + o.count > kMaxAtomCount) {
         out.size = 0;
-        out.faultAt = at[static_cast<std::size_t>(k)];
+        out.faultAt = out.at[static_cast<std::size_t>(k)];
         return FormulaFault::kCountTooLarge;
       }
       count += o.count;
     } else {
-      at[static_cast<std::size_t>(kept)] = at[static_cast<std::size_t>(k)];
+      out.at[static_cast<std::size_t>(kept)] = out.at[static_cast<std::size_t>(k)];
       out.entries[static_cast<std::size_t>(kept++)] = o;
     }
   }
   int present = 0;
   for (int e = 0; e < kept; ++e) {
     if (out.entries[static_cast<std::size_t>(e)].count > 0) {
-      out.at[static_cast<std::size_t>(present)] = at[static_cast<std::size_t>(e)];
+      out.at[static_cast<std::size_t>(present)] = out.at[static_cast<std::size_t>(e)];
       out.entries[static_cast<std::size_t>(present++)] = out.entries[static_cast<std::size_t>(e)];
     }
   }
