@@ -45,6 +45,11 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
       ++i;
     }
     if (arg == QLatin1String("--list-modules")) options.listModules = true;
+    if (arg == QLatin1String("--equation-editor")) {
+      options.equationEditor = true;
+      // The document is optional; an option that follows is not one.
+      if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(u'-')) options.equationFile = arguments[++i];
+    }
     // Anything else is Qt's own (-style, -platform ...) or ignored.
   }
   return options;
@@ -111,7 +116,7 @@ int RunTavilor(int argc, char** argv) {
     std::fprintf(
         stderr,
         "tavilor: %s\nusage: tavilor [--screenshot FILE] [--module NAME[/SUB-PAGE]] [--size WIDTHxHEIGHT] "
-        "[--list-modules]\n",
+        "[--list-modules] [--equation-editor [FILE.tveq]]\n",
         qPrintable(options.error));
     return 2;
   }
@@ -124,10 +129,16 @@ int RunTavilor(int argc, char** argv) {
   // Said once, at start: a missing data folder would otherwise only show as
   // blank pages, and a missing temporary folder as failing calculations.
   const bool tempFolderMade = !tavilor::GetTempFolder().empty();  // before the attempts are described
-  const QStringList problems =
+  QStringList problems =
       StartupProblems(ui::GetDataFolder(), tempFolderMade,
                       QString::fromLocal8Bit(tavilor::DescribeTempFolderAttempts().c_str()));
-  MainWindow frame;
+  app.setRunningEmbedded(options.equationEditor);
+  MainWindow frame(options.equationEditor ? WindowRole::kEquationEditor : WindowRole::kTutor);
+  QString refused;
+  if (options.equationEditor && !options.equationFile.isEmpty() &&
+      !frame.openEquationDocument(options.equationFile, &refused)) {
+    problems << refused;  // said like the other start-up problems; the editor keeps a new document
+  }
   if (!options.module.isEmpty() && !SelectStartModule(frame.mainView(), options.module)) {
     std::fprintf(stderr, "tavilor: no module \"%s\"\n", qPrintable(options.module));
     return 2;
@@ -156,9 +167,12 @@ int RunTavilor(int argc, char** argv) {
     return app.exec();
   }
 
-  frame.restoreWindowSettings();
-  // Every way out of the event loop passes here: the window closed, Exit, a signal.
-  QObject::connect(&app, &QCoreApplication::aboutToQuit, &frame, &MainWindow::saveWindowSettings);
+  // The editor's small window keeps no placement: it would spoil the tutor's.
+  if (!options.equationEditor) {
+    frame.restoreWindowSettings();
+    // Every way out of the event loop passes here: the window closed, Exit, a signal.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &frame, &MainWindow::saveWindowSettings);
+  }
   applySize();
   frame.show();
   app.setMainWindowShown();

@@ -13,6 +13,8 @@ struct StartOptions {
   QString module;            // --module NAME (or NAME/SUB-PAGE)
   QSize windowSize;          // --size WIDTHxHEIGHT: the main window's size, invalid for the default
   bool listModules = false;  // --list-modules: print the module names and exit
+  bool equationEditor = false;  // --equation-editor [FILE.tveq]: the equation editor alone
+  QString equationFile;         // the document it opens, empty for a new one
   QString error;             // a usage problem, empty when none
 };
 StartOptions ParseStartOptions(const QStringList& arguments);
@@ -34,7 +36,9 @@ class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
 
+  // Set by --equation-editor: the program is the equation editor, not the tutor.
   bool runningEmbedded() const { return m_embedded; }
+  void setRunningEmbedded(bool embedded) { m_embedded = embedded; }
   bool mainWindowShown() const { return m_mainWindowShown; }
   void setMainWindowShown() { m_mainWindowShown = true; }
 

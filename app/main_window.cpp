@@ -27,6 +27,7 @@
 #include "app/help_window.h"
 #include "app/main_view.h"
 #include "engine/pages/temp_folder.h"
+#include "ui/forms/equation_server_form.h"
 #include "ui/framework/module_page.h"
 #include "ui/framework/product.h"
 #include "ui/framework/settings.h"
@@ -79,13 +80,13 @@ QIcon ThemeIcon(const char* name, const QIcon& fallback) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(WindowRole role, QWidget* parent) : QMainWindow(parent), m_role(role) {
   setObjectName(QStringLiteral("mainFrame"));
   setWindowIcon(QIcon::fromTheme(QStringLiteral("org.tavilor.Tavilor")));
   m_splitter = new QSplitter(Qt::Horizontal, this);
   m_splitter->setObjectName(QStringLiteral("contentSplitter"));
   m_content = new ContentBar(m_splitter);
-  m_view = new MainView(false, m_splitter);
+  m_view = new MainView(isEquationEditor(), m_splitter);
   m_splitter->addWidget(m_content);
   m_splitter->addWidget(m_view);
   m_splitter->setCollapsible(0, true);
@@ -104,8 +105,28 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   connect(m_view, &MainView::helpTopicRequested, this, &MainWindow::showHelpTopic);
   connect(m_splitter, &QSplitter::splitterMoved, this, &MainWindow::updateContentCheck);
 
+  if (isEquationEditor()) {
+    // The editor is the one form: no Content bar, no moving between modules.
+    m_content->hide();
+    for (const char* name : {"actionContent", "actionOverview", "actionNext", "actionPrevious"}) {
+      command(QLatin1String(name))->setEnabled(false);
+    }
+    m_view->selectModuleByName(QStringLiteral("EquServer"));
+    // The window fits the form.
+    resize(sizeHint());
+    return;
+  }
   applyDefaultPlacement();
   m_view->selectModule(0);
+}
+
+bool MainWindow::openEquationDocument(const QString& path, QString* error) {
+  auto* editor = isEquationEditor() ? qobject_cast<ui::EquationServerForm*>(m_view->currentPage()) : nullptr;
+  if (!editor) {
+    if (error) *error = tr("Only the equation editor opens equation documents.");
+    return false;
+  }
+  return editor->loadFile(path, error);
 }
 
 MainWindow::~MainWindow() {
@@ -280,6 +301,13 @@ void MainWindow::buildMenusAndBars() {
 void MainWindow::rebuildMenuBar() {
   QMenuBar* bar = menuBar();
   bar->clear();
+  const QList<QMenu*> own = m_frontPageMode || !m_view->currentPage() ? QList<QMenu*>()
+                                                                      : m_view->currentPage()->windowMenus();
+  if (!own.isEmpty()) {
+    for (QMenu* menu : own) bar->addMenu(menu);
+    bar->addMenu(m_help);
+    return;
+  }
   bar->addMenu(m_frontPageMode ? m_frontFile : m_moduleFile);
   bar->addMenu(m_edit);
   bar->addMenu(m_viewMenu);
@@ -295,10 +323,10 @@ void MainWindow::onModuleSelected(int index) {
   setWindowTitle(m_view->captionFor(index));
   m_frontPageMode = index == 0;
   rebuildMenuBar();
-  m_toolBar->setVisible(!m_frontPageMode);
+  m_toolBar->setVisible(!m_frontPageMode && !isEquationEditor());
   statusBar()->setVisible(!m_frontPageMode);
-  command(QStringLiteral("actionNext"))->setEnabled(index < m_view->moduleCount() - 1);
-  command(QStringLiteral("actionPrevious"))->setEnabled(index > 1);
+  command(QStringLiteral("actionNext"))->setEnabled(!isEquationEditor() && index < m_view->moduleCount() - 1);
+  command(QStringLiteral("actionPrevious"))->setEnabled(!isEquationEditor() && index > 1);
   const bool module = index > 0;
   for (const char* name : {"actionPrintGuide", "actionCopyPicture", "actionSend"}) {
     command(QLatin1String(name))->setEnabled(module);

@@ -27,16 +27,25 @@ struct WindowPlacement {
 };
 WindowPlacement DefaultPlacement(const QSize& screen, const QRect& available, const QSize& wanted);
 
+// The tutor with all its modules, or the equation editor alone (the working
+// list then holds the equation server, shown without the Content bar).
+enum class WindowRole { kTutor, kEquationEditor };
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  explicit MainWindow(WindowRole role = WindowRole::kTutor, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   MainView* mainView() const { return m_view; }
   ContentBar* contentBar() const { return m_content; }
   QToolBar* toolBar() const { return m_toolBar; }
+  bool isEquationEditor() const { return m_role == WindowRole::kEquationEditor; }
+  // The equation editor opens a document; false with the reason when it
+  // cannot (or when this is not the editor).
+  bool openEquationDocument(const QString& path, QString* error);
+
   // A command by its object name ("actionNext", "actionContent", ...).
   QAction* command(const QString& name) const;
   bool frontPageMode() const { return m_frontPageMode; }
@@ -99,6 +108,7 @@ class MainWindow : public QMainWindow {
   QPointer<HelpWindow> m_helpWindow;
   QPrinter* m_printer = nullptr;
   bool m_frontPageMode = true;
+  WindowRole m_role = WindowRole::kTutor;
 };
 
 }  // namespace tavilor::app

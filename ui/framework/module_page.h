@@ -34,6 +34,9 @@ class ModulePage : public QWidget {
 
   // The pop-up the main window shows before "&Help", nullptr for none.
   virtual QMenu* moduleMenu() { return nullptr; }
+  // A page that is the whole window (the equation editor) puts these menus in
+  // place of the window's File, Edit and View; empty for the tutor's pages.
+  virtual QList<QMenu*> windowMenus() { return {}; }
   // While true, Print prints the shown page instead of a picture of the window.
   virtual bool printsPage() const { return false; }
   // The picture of the module area went to the clipboard.
