@@ -48,7 +48,8 @@ StartOptions ParseStartOptions(const QStringList& arguments) {
     if (arg == QLatin1String("--equation-editor")) {
       options.equationEditor = true;
       // The document is optional; an option that follows is not one.
-      if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(u'-')) options.equationFile = arguments[++i];
+      if (i + 1 < arguments.size() && !arguments[i + 1].startsWith(u'-'))
+        options.equationFile = arguments[++i];
     }
     // Anything else is Qt's own (-style, -platform ...) or ignored.
   }

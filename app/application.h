@@ -9,13 +9,13 @@
 namespace tavilor::app {
 
 struct StartOptions {
-  QString screenshotFile;    // --screenshot FILE
-  QString module;            // --module NAME (or NAME/SUB-PAGE)
-  QSize windowSize;          // --size WIDTHxHEIGHT: the main window's size, invalid for the default
-  bool listModules = false;  // --list-modules: print the module names and exit
+  QString screenshotFile;       // --screenshot FILE
+  QString module;               // --module NAME (or NAME/SUB-PAGE)
+  QSize windowSize;             // --size WIDTHxHEIGHT: the main window's size, invalid for the default
+  bool listModules = false;     // --list-modules: print the module names and exit
   bool equationEditor = false;  // --equation-editor [FILE.tveq]: the equation editor alone
   QString equationFile;         // the document it opens, empty for a new one
-  QString error;             // a usage problem, empty when none
+  QString error;                // a usage problem, empty when none
 };
 StartOptions ParseStartOptions(const QStringList& arguments);
 

@@ -112,6 +112,9 @@ MainWindow::MainWindow(WindowRole role, QWidget* parent) : QMainWindow(parent), 
       command(QLatin1String(name))->setEnabled(false);
     }
     m_view->selectModuleByName(QStringLiteral("EquServer"));
+    // A small window kept above the document being written; View > Stay on
+    // Top lets it go.
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     // The window fits the form.
     resize(sizeHint());
     return;
@@ -301,8 +304,8 @@ void MainWindow::buildMenusAndBars() {
 void MainWindow::rebuildMenuBar() {
   QMenuBar* bar = menuBar();
   bar->clear();
-  const QList<QMenu*> own = m_frontPageMode || !m_view->currentPage() ? QList<QMenu*>()
-                                                                      : m_view->currentPage()->windowMenus();
+  const QList<QMenu*> own =
+      m_frontPageMode || !m_view->currentPage() ? QList<QMenu*>() : m_view->currentPage()->windowMenus();
   if (!own.isEmpty()) {
     for (QMenu* menu : own) bar->addMenu(menu);
     bar->addMenu(m_help);
@@ -320,7 +323,8 @@ void MainWindow::rebuildMenuBar() {
 }
 
 void MainWindow::onModuleSelected(int index) {
-  setWindowTitle(m_view->captionFor(index));
+  // The editor's title names its document; the form keeps it.
+  if (!isEquationEditor()) setWindowTitle(m_view->captionFor(index));
   m_frontPageMode = index == 0;
   rebuildMenuBar();
   m_toolBar->setVisible(!m_frontPageMode && !isEquationEditor());

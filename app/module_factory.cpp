@@ -8,6 +8,7 @@
 #include "ui/forms/buffer_forms.h"
 #include "ui/forms/concentration_form.h"
 #include "ui/forms/equation_form.h"
+#include "ui/forms/equation_server_form.h"
 #include "ui/forms/formula_form.h"
 #include "ui/forms/gas_effusion_form.h"
 #include "ui/forms/gas_kinetic_form.h"
@@ -71,6 +72,7 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
       {QStringLiteral("CEquationView"), MakeModule<ui::EquationForm>()},
       {QStringLiteral("CStoichioView"), MakeModule<ui::StoichiometryForm>()},
       {QStringLiteral("CBinayIon"), MakeModule<ui::BinaryIonForm>()},
+      {QStringLiteral("CEquServer"), MakeModule<ui::EquationServerForm>()},
   };
   return views;
 }

@@ -87,7 +87,7 @@ class EquationServerForm : public ModulePage {
   QPushButton* clearButton() const { return m_clear; }
   // The input option button of KIND_NORMAL, KIND_SUBSCRIPT or KIND_SUPERSCRIPT.
   QRadioButton* modeButton(int kind) const;
-  QWidget* preview() const { return m_preview; }
+  QLabel* preview() const { return m_preview; }
   // A menu command by its object name ("actionBalance", "actionSave", ...).
   QAction* command(const QString& name) const;
 
@@ -148,6 +148,7 @@ class EquationServerForm : public ModulePage {
   // The edit and the document take `equation`; refused with a message when
   // it is longer than an equation may be.
   void putEquation(const tavilor::MarkedText& equation, const QString& what);
+  void showDocumentEquation();
   void editChanged(bool nonEmpty);
   void enableButtons(bool on);
   void updateCommands();
@@ -169,6 +170,7 @@ class EquationServerForm : public ModulePage {
   QLabel* m_preview = nullptr;
   QList<QMenu*> m_menus;
   bool m_firstShown = false;
+  bool m_putting = false;
   FileChooser m_chooseFile;
   ExportChooser m_chooseExport;
   FontChooser m_chooseFont;

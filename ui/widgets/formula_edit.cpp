@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,9 @@ struct FormulaEdit::Private {
   bool caretShown = true;
   QTimer blink;
   QPointer<QListWidget> popup;
+  bool dragSource = false;
+  // Where a press on the selection was, while it may still become a drag.
+  std::optional<QPoint> dragFrom;
 
   explicit Private(FormulaEdit* owner) : q(owner) {}
 
@@ -191,6 +195,10 @@ void FormulaEdit::setFontHeight(int pixels) {
   d->fontHeight = std::max(pixels, 1);
   updateGeometry();
   update();
+}
+
+void FormulaEdit::setDragSource(bool on) {
+  d->dragSource = on;
 }
 
 void FormulaEdit::setMoleculeListPath(const QString& path) {
@@ -422,7 +430,14 @@ void FormulaEdit::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     return;
   }
-  d->editor.moveTo(d->positionAt(qRound(event->position().x())), event->modifiers() & Qt::ShiftModifier);
+  const int at = d->positionAt(qRound(event->position().x()));
+  const MarkedTextEditor& editor = d->editor;
+  if (d->dragSource && editor.hasSelection() && !(event->modifiers() & Qt::ShiftModifier) &&
+      at > editor.selectionStart() && at < editor.selectionEnd()) {
+    d->dragFrom = event->position().toPoint();
+    return;
+  }
+  d->editor.moveTo(at, event->modifiers() & Qt::ShiftModifier);
 }
 
 void FormulaEdit::mouseMoveEvent(QMouseEvent* event) {
@@ -430,7 +445,24 @@ void FormulaEdit::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
     return;
   }
+  if (d->dragFrom) {
+    if ((event->position().toPoint() - *d->dragFrom).manhattanLength() >= QApplication::startDragDistance()) {
+      d->dragFrom.reset();
+      emit dragStarted();
+    }
+    return;
+  }
   d->editor.moveTo(d->positionAt(qRound(event->position().x())), true);
+}
+
+void FormulaEdit::mouseReleaseEvent(QMouseEvent* event) {
+  // A click on the selection that never became a drag places the caret.
+  if (d->dragFrom && event->button() == Qt::LeftButton) {
+    d->editor.moveTo(d->positionAt(d->dragFrom->x()), false);
+    d->dragFrom.reset();
+    return;
+  }
+  QWidget::mouseReleaseEvent(event);
 }
 
 // Selects the run of non-blank characters under the pointer, one term of an

@@ -46,6 +46,10 @@ class FormulaEdit : public QWidget {
   // Entries of a molecule list file for the category "all", in file order.
   static QStringList readMoleculeList(const QString& path);
 
+  // A press on the selection followed by a move starts a drag (dragStarted)
+  // instead of selecting; off by default.
+  void setDragSource(bool on);
+
   int caretPosition() const;
   void setCaretPosition(int position);
 
@@ -64,6 +68,8 @@ class FormulaEdit : public QWidget {
   void inputModeChanged(int kind);
   void contentChanged(bool nonEmpty);
   void returnPressed();
+  // The user began dragging the selection; the owner makes the drag.
+  void dragStarted();
   // The user asks how to type formulas (the context menu offers it when a
   // form listens).
   void typingHelpRequested();
@@ -75,6 +81,7 @@ class FormulaEdit : public QWidget {
   void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
