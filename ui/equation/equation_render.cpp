@@ -79,16 +79,21 @@ MarkedText EscapedForHtml(const MarkedText& text) {
   return out;
 }
 
-QString CssFamily(const std::string& face) {
+// The face comes from documents of other programs and goes into SVG
+// attributes (written as they are by the SVG generator) and CSS: characters
+// that could end an attribute or a declaration are dropped. No real family
+// name holds them.
+QString SafeFamily(const std::string& face) {
   QString family = QString::fromStdString(face);
-  family.remove(QRegularExpression(QStringLiteral("[\"'<>;{}\\\\&]")));
+  static const QRegularExpression unsafe(QStringLiteral("[\"'<>;{}\\\\&\\x00-\\x1f\\x7f]"));
+  family.remove(unsafe);
   return family;
 }
 
 }  // namespace
 
 QFont FontFromRecord(const LogicalFont& font) {
-  QFont out(QString::fromStdString(font.face));
+  QFont out(SafeFamily(font.face));
   out.setPixelSize(PixelHeight(font));
   out.setWeight(static_cast<QFont::Weight>(font.weight == 0 ? 400 : std::clamp(font.weight, 100, 900)));
   out.setItalic(font.italic != 0);
@@ -155,7 +160,8 @@ QByteArray RenderEquationSvg(const FormulaRecord& record) {
   generator.setOutputDevice(&buffer);
   generator.setSize(size);
   generator.setViewBox(QRect(QPoint(0, 0), size));
-  generator.setTitle(QString::fromStdString(MarkedTextToUnicode(record.text)));
+  // The generator writes the title as it is.
+  generator.setTitle(QString::fromStdString(MarkedTextToUnicode(record.text)).toHtmlEscaped());
   QPainter painter(&generator);
   DrawRecord(painter, record);
   painter.end();
@@ -180,7 +186,7 @@ QByteArray RenderEquationPdf(const FormulaRecord& record) {
 
 QString RenderEquationHtml(const FormulaRecord& record) {
   QString style = QStringLiteral("font-family:'%1'; font-size:%2px; color:%3")
-                      .arg(CssFamily(record.font.face))
+                      .arg(SafeFamily(record.font.face))
                       .arg(PixelHeight(record.font))
                       .arg(ColorFromRef(record.textColor).name());
   if (record.font.weight >= 600) style += QStringLiteral("; font-weight:bold");
