@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include "engine/notation/formula_record.h"
 
@@ -35,6 +36,13 @@ QByteArray RenderEquationSvg(const FormulaRecord& record);
 QByteArray RenderEquationPdf(const FormulaRecord& record);
 // KindsToHtml in a span styled with the font family, size in px and colour.
 QString RenderEquationHtml(const FormulaRecord& record);
+
+// The record written in `format` (marked, text, html, mathml, svg, png, pdf,
+// tveq); the text formats end with a newline. Nothing for an unknown format
+// or a text longer than 255 characters.
+std::optional<QByteArray> EquationBytes(const FormulaRecord& record, const QString& format, qreal scale);
+// The formats above, in that order.
+QStringList EquationFormats();
 
 // Every clipboard format, in order: the equation document, the text package,
 // SVG, PNG (twice `devicePixelRatio`), HTML, MathML, Unicode text. Nothing
