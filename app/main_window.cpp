@@ -337,8 +337,9 @@ void MainWindow::onModuleSelected(int index) {
   }
   m_content->markModule(index);
   m_moduleLabel->setText(m_view->workingList()[index].name);
-  m_positionLabel->setText(module ? tr("Module %1 of %2").arg(index).arg(m_view->moduleCount() - 1)
-                                  : QString());
+  m_positionLabel->setText(module && !isEquationEditor()
+                               ? tr("Module %1 of %2").arg(index).arg(m_view->moduleCount() - 1)
+                               : QString());
   statusBar()->showMessage(tr("Ready"));
 }
 

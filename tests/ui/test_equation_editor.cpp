@@ -400,7 +400,7 @@ class EquationEditorTest : public QObject {
     QVERIFY(m_form->document()->filePath().isEmpty());
   }
 
-  void openAsksAboutUnsavedChanges() {
+  void unsavedChangesAreAskedAbout() {
     const QString path = m_dir.filePath(QStringLiteral("kept.tveq"));
     WriteFile(path, DocumentBytes(StyledRecord("NaCl")));
     bool asked = false;
@@ -419,6 +419,14 @@ class EquationEditorTest : public QObject {
     m_form->open();
     QVERIFY(asked);
     QCOMPARE(m_form->edit()->markup(), QStringLiteral("NaCl"));
+
+    // Quitting asks too; Cancel keeps the editor open.
+    QTest::keyClicks(m_form->edit(), "2");
+    AnswerNextMessageBox(&seen, QMessageBox::Cancel);
+    QVERIFY(!m_frame->close());
+    QVERIFY(m_frame->isVisible());
+    AnswerNextMessageBox(&seen, QMessageBox::Discard);
+    QVERIFY(m_frame->close());
   }
 
   // ---- Export ----------------------------------------------------------------

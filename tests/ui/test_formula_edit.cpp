@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QListWidget>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -221,6 +222,32 @@ class TestSuperEdit : public QObject {
     QTest::mouseDClick(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(8, edit.height() / 2));
     edit.copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("2H`2`"));
+  }
+
+  // With drags on, a press on the selection and a move start a drag and keep
+  // the selection; off (the default), the same move selects from the press.
+  void dragFromTheSelection_data() {
+    QTest::addColumn<bool>("source");
+    QTest::newRow("drag source") << true;
+    QTest::newRow("plain edit") << false;
+  }
+  void dragFromTheSelection() {
+    QFETCH(bool, source);
+    FormulaEdit edit;
+    edit.resize(300, edit.sizeHint().height());
+    edit.setMarkup("2H`2` + O`2`");
+    edit.setDragSource(source);
+    edit.selectAll();
+    QSignalSpy started(&edit, &FormulaEdit::dragStarted);
+    const int y = edit.height() / 2;
+    QTest::mousePress(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(25, y));
+    const QPointF to(25 + 2 * QApplication::startDragDistance(), y);
+    QMouseEvent move(QEvent::MouseMove, to, edit.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&edit, &move);
+    QCOMPARE(started.count(), source ? 1 : 0);
+    edit.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text() == QString("2H`2` + O`2`"), source);
   }
 
   void setMarkupPlacesTheCaretAtTheStart() {
