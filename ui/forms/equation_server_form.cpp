@@ -480,24 +480,25 @@ void EquationServerForm::chooseFont() {
   m_document->setRecord(changed);
 }
 
+std::optional<QColor> EquationServerForm::chooseColor(std::uint32_t initial, const QString& title) {
+  const QColor start = ColorFromRef(initial);
+  const QColor chosen = m_chooseColor ? m_chooseColor(start, title).value_or(QColor())
+                                      : QColorDialog::getColor(start, this, title);
+  return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
+}
+
 void EquationServerForm::chooseTextColor() {
   FormulaRecord record = m_document->record();
-  const QColor initial = ColorFromRef(record.textColor);
-  const std::optional<QColor> chosen =
-      m_chooseColor ? m_chooseColor(initial, tr("Text Color"))
-                    : std::optional<QColor>(QColorDialog::getColor(initial, this, tr("Text Color")));
-  if (!chosen || !chosen->isValid()) return;
+  const std::optional<QColor> chosen = chooseColor(record.textColor, tr("Text Color"));
+  if (!chosen) return;
   record.textColor = RefFromColor(*chosen);
   m_document->setRecord(record);
 }
 
 void EquationServerForm::chooseBackground() {
   FormulaRecord record = m_document->record();
-  const QColor initial = ColorFromRef(record.backgroundColor);
-  const std::optional<QColor> chosen =
-      m_chooseColor ? m_chooseColor(initial, tr("Background Color"))
-                    : std::optional<QColor>(QColorDialog::getColor(initial, this, tr("Background Color")));
-  if (!chosen || !chosen->isValid()) return;
+  const std::optional<QColor> chosen = chooseColor(record.backgroundColor, tr("Background Color"));
+  if (!chosen) return;
   // A chosen colour is meant to be seen.
   record.backgroundColor = RefFromColor(*chosen);
   record.backgroundMode = tavilor::kBackgroundOpaque;

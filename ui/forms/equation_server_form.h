@@ -157,6 +157,8 @@ class EquationServerForm : public ModulePage {
   bool saveBeforeLosing();
   QString chooseFile(FileUse use);
   std::optional<ExportChoice> chooseExport();
+  // The colour dialog (or its stand-in) on a stored colour; nothing when cancelled.
+  std::optional<QColor> chooseColor(std::uint32_t initial, const QString& title);
   void startDrag();
 
   EquationDocument* m_document = nullptr;
