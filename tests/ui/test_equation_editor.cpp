@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -330,13 +332,26 @@ class EquationEditorTest : public QObject {
     QFETCH(QByteArray, record);
     QFETCH(QString, text);
     QFETCH(QString, pasted);
-    auto* mime = new QMimeData;
-    mime->setData(QString::fromLatin1(tavilor::ui::kEquationMimeType), record);
-    mime->setText(text);
-    QGuiApplication::clipboard()->setMimeData(mime);
+    const auto data = [&] {
+      auto* mime = new QMimeData;
+      mime->setData(QString::fromLatin1(tavilor::ui::kEquationMimeType), record);
+      mime->setText(text);
+      return mime;
+    };
+    QGuiApplication::clipboard()->setMimeData(data());
     tavilor::ui::FormulaEdit edit;
     edit.paste();
     QCOMPARE(edit.markup(), pasted);
+    // A drop on a formula edit reads the same data the same way.
+    tavilor::ui::FormulaEdit target;
+    const std::unique_ptr<QMimeData> dropped(data());
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, dropped.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, dropped.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    QCOMPARE(target.markup(), pasted);
+    QCOMPARE(target.markup(), pasted);
     // Its own Copy stays marked text.
     edit.selectAll();
     edit.copy();

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -123,6 +125,7 @@ FormulaEdit::FormulaEdit(QWidget* parent) : QWidget(parent), d(std::make_unique<
   setCursor(Qt::IBeamCursor);
   setBackgroundRole(QPalette::Base);
   setAttribute(Qt::WA_InputMethodEnabled, false);
+  setAcceptDrops(true);
   setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
   setToolTip(
       QStringLiteral("<Formula Input Keys Guide>\nArrow Down -- Subscript\nArrow Up -- Superscript\n"
@@ -524,6 +527,27 @@ void FormulaEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(tr("&Help on Typing..."), this, &FormulaEdit::typingHelpRequested);
   }
   menu.exec(event->globalPos());
+}
+
+void FormulaEdit::dragEnterEvent(QDragEnterEvent* event) {
+  if (d->editor.isReadOnly() || !MarkedTextEditor::canPaste(event->mimeData())) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void FormulaEdit::dropEvent(QDropEvent* event) {
+  if (d->editor.isReadOnly() || !event->mimeData()) {
+    event->ignore();
+    return;
+  }
+  d->editor.setAutomatic(AutomaticScripts());
+  d->editor.paste(*event->mimeData());
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  setFocus();
 }
 
 void FormulaEdit::openMoleculeList() {
