@@ -37,8 +37,13 @@ const char kUsage[] =
 
 int Refuse(int code, const QString& message) {
   std::fprintf(stderr, "tavilor: %s\n", qPrintable(message));
-  if (code == kExitUsage) std::fputs(kUsage, stderr);
   return code;
+}
+
+int RefuseUsage(const QString& message) {
+  Refuse(kExitUsage, message);
+  std::fputs(kUsage, stderr);
+  return kExitUsage;
 }
 
 std::optional<std::uint32_t> ParseColor(const QString& text) {
@@ -198,10 +203,10 @@ int RunRenderCommand(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const RenderOptions options = ParseRenderOptions(arguments);
-  if (!options.error.isEmpty()) return Refuse(kExitUsage, options.error);
+  if (!options.error.isEmpty()) return RefuseUsage(options.error);
   QString error;
   const QString format = ResolveRenderFormat(options, &error);
-  if (format.isEmpty()) return Refuse(kExitUsage, error);
+  if (format.isEmpty()) return RefuseUsage(error);
 
   FormulaRecord record;
   if (!options.inputFile.isEmpty()) {
