@@ -7,6 +7,7 @@
 #include <QMimeData>
 
 #include "engine/notation/plain_formula.h"
+#include "ui/equation/equation_render.h"
 #include "ui/widgets/marked_text_qt.h"
 #include "ui/widgets/text_package.h"
 
@@ -312,6 +313,12 @@ void MarkedTextEditor::pasteContent(const MarkedText& text) {
 
 void MarkedTextEditor::paste(const QMimeData& mime) {
   if (m_readOnly) return;
+  // Another program's data is untrusted: each richer format is taken only
+  // when it reads whole, else the next one is tried.
+  if (const auto record = RecordFromMimeData(mime)) {
+    pasteContent(record->text);
+    return;
+  }
   const QString packageType = QString::fromLatin1(kTextPackageMimeType);
   if (mime.hasFormat(packageType)) {
     if (const auto package = DecodeTextPackage(mime.data(packageType))) {
