@@ -26,8 +26,6 @@ constexpr int kExitDone = 0;
 constexpr int kExitEngine = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitFile = 3;
-constexpr int kMaxPixelSize = 512;
-constexpr double kMaxScale = 16.0;
 
 const char kUsage[] =
     "usage: tavilor --render-equation TEXT | --render-file FILE.tveq [--balance]\n"
@@ -153,8 +151,9 @@ RenderOptions ParseRenderOptions(const QStringList& arguments) {
     } else if (arg == QLatin1String("--size")) {
       bool ok = false;
       const int size = value.toInt(&ok);
-      if (!ok || size < 1 || size > kMaxPixelSize)
-        return fail(QStringLiteral("--size needs a whole number of pixels from 1 to %1").arg(kMaxPixelSize));
+      if (!ok || size < 1 || size > ui::kMaxEquationPixels)
+        return fail(
+            QStringLiteral("--size needs a whole number of pixels from 1 to %1").arg(ui::kMaxEquationPixels));
       options.size = size;
     } else if (arg == QLatin1String("--color")) {
       options.color = ParseColor(value);
@@ -167,8 +166,9 @@ RenderOptions ParseRenderOptions(const QStringList& arguments) {
     } else {
       bool ok = false;
       options.scale = value.toDouble(&ok);
-      if (!ok || !(options.scale > 0) || options.scale > kMaxScale)
-        return fail(QStringLiteral("--scale needs a number above 0 and at most %1").arg(kMaxScale));
+      if (!ok || !(options.scale > 0) || options.scale > ui::kMaxEquationScale)
+        return fail(
+            QStringLiteral("--scale needs a number above 0 and at most %1").arg(ui::kMaxEquationScale));
     }
   }
   if (!haveText) return fail(QStringLiteral("give --render-equation TEXT or --render-file FILE.tveq"));

@@ -20,6 +20,10 @@ class QMimeData;
 namespace tavilor::ui {
 
 inline constexpr const char* kEquationMimeType = "application/x-tavilor-equation";
+// A record from outside may ask for any height or scale; pictures stay a
+// sane size (larger heights and scales are drawn at these).
+inline constexpr int kMaxEquationPixels = 512;
+inline constexpr double kMaxEquationScale = 16.0;
 
 // Height -h gives h pixels; weight mapped to Qt's 100..900 scale.
 QFont FontFromRecord(const LogicalFont& font);
