@@ -313,8 +313,8 @@ void MarkedTextEditor::pasteContent(const MarkedText& text) {
 
 void MarkedTextEditor::paste(const QMimeData& mime) {
   if (m_readOnly) return;
-  // Another program's data is untrusted: each richer format is taken only
-  // when it reads whole, else the next one is tried.
+  // An equation from the editor carries its text in its record; a record that
+  // fails the checks falls through to the formats below.
   if (const auto record = RecordFromMimeData(mime)) {
     pasteContent(record->text);
     return;
@@ -356,7 +356,8 @@ std::unique_ptr<QMimeData> MarkedTextEditor::mimeData() const {
 }
 
 bool MarkedTextEditor::canPaste(const QMimeData* mime) {
-  return mime && (mime->hasText() || mime->hasFormat(QString::fromLatin1(kTextPackageMimeType)));
+  return mime && (mime->hasText() || mime->hasFormat(QString::fromLatin1(kTextPackageMimeType)) ||
+                  mime->hasFormat(QString::fromLatin1(kEquationMimeType)));
 }
 
 bool MarkedTextEditor::isTypable(const QString& text) {
