@@ -1,6 +1,7 @@
 #include "app/render_command.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -259,6 +260,8 @@ int RunRenderCommand(int argc, char** argv) {
   }
 
   if (options.output.isEmpty() || options.output == QLatin1String("-")) {
+    // A reader that goes away makes the write fail with a message, not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
     const auto bytes = ui::EquationBytes(record, format, options.scale);
     if (!bytes) return Refuse(kExitUsage, QStringLiteral("the equation cannot be written"));
     if (!WriteAll(stdout, *bytes))

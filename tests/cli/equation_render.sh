@@ -119,6 +119,13 @@ expect_exit 2 --render-file marker.tveq
 expect_exit 3 --render-file missing.tveq
 expect_exit 3 --render-equation 'H`2`O' --output no/such/folder/out.png
 
+# A reader gone before the output comes (true exits long before the program
+# has started): a message and exit 3, not a death by SIGPIPE.
+"$tavilor" --render-equation "$water" --format text 2>"$work/err" | true
+rc=${PIPESTATUS[0]}
+check "a closed pipe: exit 3, not $rc; $(cat "$work/err")" test "$rc" -eq 3
+check "a closed pipe is named" grep -q 'Broken pipe' "$work/err"
+
 # Pictures, with the format taken from the extension.
 render --render-equation "$water" --balance --output eq.png
 check "png written: exit $rc, $(_said)" test $rc -eq 0

@@ -153,6 +153,14 @@ class TestEquationRender : public QObject {
     const QImage png = QImage::fromData(RenderEquationPng(record, 2), "PNG");
     QCOMPARE(png.size(), size * 2);
     QVERIFY(png.hasAlphaChannel());
+    // The largest record at the largest scale still gives a picture, within bounds.
+    FormulaRecord largest;
+    largest.text.append(std::string(255, 'W'), tavilor::KIND_NORMAL);
+    largest.font.height = INT_MIN;
+    const QImage huge = RenderEquationImage(largest, kMaxEquationScale);
+    QVERIFY(!huge.isNull());
+    QVERIFY(huge.width() <= 16384 && huge.height() <= 16384);
+    QVERIFY(qint64(huge.width()) * huge.height() <= 32 * 1024 * 1024);
     // A scale from outside that is not a number draws at 1.
     QCOMPARE(RenderEquationImage(record, std::numeric_limits<qreal>::quiet_NaN()).size(), size);
   }

@@ -26,6 +26,10 @@ namespace {
 constexpr int kDefaultPixels = 14;
 constexpr int kMargin = 2;
 constexpr int kPdfResolution = 96;
+// The largest picture drawn: a long equation in a large font at a large scale
+// would otherwise ask for gigabytes.
+constexpr double kMaxImageSide = 16384;
+constexpr double kMaxImagePixels = 32.0 * 1024 * 1024;
 
 int PixelHeight(const LogicalFont& font) {
   const long long h = std::llabs(static_cast<long long>(font.height));
@@ -129,8 +133,11 @@ QSize EquationSize(const FormulaRecord& record) {
 }
 
 QImage RenderEquationImage(const FormulaRecord& record, qreal scale) {
-  scale = SafeScale(scale);
   const QSize size = EquationSize(record);
+  const double w = size.width();
+  const double h = size.height();
+  scale = std::min(
+      {SafeScale(scale), kMaxImageSide / w, kMaxImageSide / h, std::sqrt(kMaxImagePixels / (w * h))});
   QImage image(QSize(static_cast<int>(std::ceil(size.width() * scale)),
                      static_cast<int>(std::ceil(size.height() * scale))),
                QImage::Format_ARGB32_Premultiplied);

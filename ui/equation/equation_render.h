@@ -33,7 +33,9 @@ std::uint32_t RefFromColor(const QColor& color);
 
 // The size of the equation as the formula edit draws it (device pixels at scale 1).
 QSize EquationSize(const FormulaRecord& record);
-// ARGB picture at `scale`; transparent when the background mode is 1.
+// ARGB picture at `scale`; transparent when the background mode is 1. The
+// scale is lowered where the picture would pass 16384 pixels a side or 32
+// million pixels.
 QImage RenderEquationImage(const FormulaRecord& record, qreal scale);
 QByteArray RenderEquationPng(const FormulaRecord& record, qreal scale);
 QByteArray RenderEquationSvg(const FormulaRecord& record);
