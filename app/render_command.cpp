@@ -1,6 +1,7 @@
 #include "app/render_command.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,8 +27,6 @@ constexpr int kExitDone = 0;
 constexpr int kExitEngine = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitFile = 3;
-constexpr int kMaxPixelSize = 512;
-constexpr double kMaxScale = 16.0;
 
 const char kUsage[] =
     "usage: tavilor --render-equation TEXT | --render-file FILE.tveq [--balance]\n"
@@ -37,8 +36,13 @@ const char kUsage[] =
 
 int Refuse(int code, const QString& message) {
   std::fprintf(stderr, "tavilor: %s\n", qPrintable(message));
-  if (code == kExitUsage) std::fputs(kUsage, stderr);
   return code;
+}
+
+int RefuseUsage(const QString& message) {
+  Refuse(kExitUsage, message);
+  std::fputs(kUsage, stderr);
+  return kExitUsage;
 }
 
 std::optional<std::uint32_t> ParseColor(const QString& text) {
@@ -148,8 +152,9 @@ RenderOptions ParseRenderOptions(const QStringList& arguments) {
     } else if (arg == QLatin1String("--size")) {
       bool ok = false;
       const int size = value.toInt(&ok);
-      if (!ok || size < 1 || size > kMaxPixelSize)
-        return fail(QStringLiteral("--size needs a whole number of pixels from 1 to %1").arg(kMaxPixelSize));
+      if (!ok || size < 1 || size > ui::kMaxEquationPixels)
+        return fail(
+            QStringLiteral("--size needs a whole number of pixels from 1 to %1").arg(ui::kMaxEquationPixels));
       options.size = size;
     } else if (arg == QLatin1String("--color")) {
       options.color = ParseColor(value);
@@ -162,8 +167,9 @@ RenderOptions ParseRenderOptions(const QStringList& arguments) {
     } else {
       bool ok = false;
       options.scale = value.toDouble(&ok);
-      if (!ok || !(options.scale > 0) || options.scale > kMaxScale)
-        return fail(QStringLiteral("--scale needs a number above 0 and at most %1").arg(kMaxScale));
+      if (!ok || !(options.scale > 0) || options.scale > ui::kMaxEquationScale)
+        return fail(
+            QStringLiteral("--scale needs a number above 0 and at most %1").arg(ui::kMaxEquationScale));
     }
   }
   if (!haveText) return fail(QStringLiteral("give --render-equation TEXT or --render-file FILE.tveq"));
@@ -198,10 +204,10 @@ int RunRenderCommand(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const RenderOptions options = ParseRenderOptions(arguments);
-  if (!options.error.isEmpty()) return Refuse(kExitUsage, options.error);
+  if (!options.error.isEmpty()) return RefuseUsage(options.error);
   QString error;
   const QString format = ResolveRenderFormat(options, &error);
-  if (format.isEmpty()) return Refuse(kExitUsage, error);
+  if (format.isEmpty()) return RefuseUsage(error);
 
   FormulaRecord record;
   if (!options.inputFile.isEmpty()) {
@@ -254,6 +260,8 @@ int RunRenderCommand(int argc, char** argv) {
   }
 
   if (options.output.isEmpty() || options.output == QLatin1String("-")) {
+    // A reader that goes away makes the write fail with a message, not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
     const auto bytes = ui::EquationBytes(record, format, options.scale);
     if (!bytes) return Refuse(kExitUsage, QStringLiteral("the equation cannot be written"));
     if (!WriteAll(stdout, *bytes))

@@ -87,32 +87,8 @@ bool IsDecimalPoint(const MarkedText& text, std::size_t i) {
   return i > 0 && normalDigit(i - 1) && normalDigit(i + 1);
 }
 
-void AppendEscaped(std::string& out, char c) {
-  switch (c) {
-    case '<':
-      out += "&lt;";
-      break;
-    case '>':
-      out += "&gt;";
-      break;
-    case '&':
-      out += "&amp;";
-      break;
-    case '"':
-      out += "&quot;";
-      break;
-    case '\'':
-      out += "&apos;";
-      break;
-    default:
-      out.push_back(c);
-  }
-}
-
 std::string Token(std::string_view tag, std::string_view content) {
-  std::string out = "<" + std::string(tag) + ">";
-  for (char c : content) AppendEscaped(out, c);
-  return out + "</" + std::string(tag) + ">";
+  return "<" + std::string(tag) + ">" + HtmlEscape(content) + "</" + std::string(tag) + ">";
 }
 
 std::string Row(const std::vector<std::string>& items) {

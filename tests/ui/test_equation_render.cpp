@@ -15,6 +15,7 @@
 
 #include "engine/notation/equation_text.h"
 #include "ui/equation/equation_render.h"
+#include "ui/widgets/marked_text_editor.h"
 #include "ui/widgets/text_package.h"
 
 using namespace tavilor::ui;
@@ -152,6 +153,14 @@ class TestEquationRender : public QObject {
     const QImage png = QImage::fromData(RenderEquationPng(record, 2), "PNG");
     QCOMPARE(png.size(), size * 2);
     QVERIFY(png.hasAlphaChannel());
+    // The largest record at the largest scale still gives a picture, within bounds.
+    FormulaRecord largest;
+    largest.text.append(std::string(255, 'W'), tavilor::KIND_NORMAL);
+    largest.font.height = INT_MIN;
+    const QImage huge = RenderEquationImage(largest, kMaxEquationScale);
+    QVERIFY(!huge.isNull());
+    QVERIFY(huge.width() <= 16384 && huge.height() <= 16384);
+    QVERIFY(qint64(huge.width()) * huge.height() <= 32 * 1024 * 1024);
     // A scale from outside that is not a number draws at 1.
     QCOMPARE(RenderEquationImage(record, std::numeric_limits<qreal>::quiet_NaN()).size(), size);
   }
@@ -234,6 +243,34 @@ class TestEquationRender : public QObject {
     QVERIFY(!RecordFromMimeData(other));
   }
 
+  // The formula edit takes the equation document first; a document that does
+  // not read whole falls back to the text package, then to plain text.
+  void pasteTakesTheRichestFormatThatReads_data() {
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QByteArray>("package");
+    QTest::addColumn<QString>("pasted");
+    const QByteArray document = Bytes(*tavilor::EncodeEquationDocument(Record("SO`4`^2-^")));
+    const QByteArray package = *EncodeTextPackage(MarkupToKinds("NH`4`^+^"));
+    QByteArray spoiled = document;
+    spoiled[1] = '\x01';
+    QTest::newRow("document") << document << package << "SO`4`^2-^";
+    QTest::newRow("spoiled document") << spoiled << package << "NH`4`^+^";
+    QTest::newRow("document one byte short") << document.first(1359) << package << "NH`4`^+^";
+    QTest::newRow("nothing readable") << spoiled << package.first(100) << "H`2`O";
+  }
+  void pasteTakesTheRichestFormatThatReads() {
+    QFETCH(QByteArray, document);
+    QFETCH(QByteArray, package);
+    QFETCH(QString, pasted);
+    QMimeData data;
+    data.setData(QString::fromLatin1(kEquationMimeType), document);
+    data.setData(QString::fromLatin1(kTextPackageMimeType), package);
+    data.setText(QStringLiteral("H`2`O"));
+    MarkedTextEditor editor;
+    editor.paste(data);
+    QCOMPARE(QString::fromStdString(tavilor::KindsToMarkup(editor.content())), pasted);
+  }
+
   void exportEveryFormat() {
     QTemporaryDir dir;
     FormulaRecord record = Record("Fe^3+^ + 3OH^-^ = Fe(OH)`3`");
@@ -252,7 +289,9 @@ class TestEquationRender : public QObject {
       QVERIFY(file.open(QIODevice::ReadOnly));
       const QByteArray bytes = file.readAll();
       QVERIFY2(bytes.startsWith(c.head), c.format);
-      QCOMPARE(bytes, *EquationBytes(record, QLatin1String(c.format), 2));
+      // A PDF carries its creation time.
+      if (QLatin1String(c.format) != QLatin1String("pdf"))
+        QCOMPARE(bytes, *EquationBytes(record, QLatin1String(c.format), 2));
     }
     QString error;
     QVERIFY(

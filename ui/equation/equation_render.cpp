@@ -24,16 +24,17 @@ namespace tavilor::ui {
 namespace {
 
 constexpr int kDefaultPixels = 14;
-// A record from outside may ask for any height; pictures stay a sane size.
-constexpr int kMaxPixels = 512;
 constexpr int kMargin = 2;
-constexpr qreal kMaxScale = 16.0;
 constexpr int kPdfResolution = 96;
+// The largest picture drawn: a long equation in a large font at a large scale
+// would otherwise ask for gigabytes.
+constexpr double kMaxImageSide = 16384;
+constexpr double kMaxImagePixels = 32.0 * 1024 * 1024;
 
 int PixelHeight(const LogicalFont& font) {
   const long long h = std::llabs(static_cast<long long>(font.height));
   if (h == 0) return kDefaultPixels;
-  return static_cast<int>(std::min<long long>(h, kMaxPixels));
+  return static_cast<int>(std::min<long long>(h, kMaxEquationPixels));
 }
 
 MarkedTextPainter PainterFor(const FormulaRecord& record) {
@@ -42,7 +43,7 @@ MarkedTextPainter PainterFor(const FormulaRecord& record) {
 
 qreal SafeScale(qreal scale) {
   if (!std::isfinite(scale) || scale <= 0) return 1.0;
-  return std::min(scale, kMaxScale);
+  return std::min(scale, kMaxEquationScale);
 }
 
 // Draws the record into a picture of EquationSize at the painter's origin:
@@ -105,7 +106,7 @@ QFont FontFromRecord(const LogicalFont& font) {
 void SetRecordFont(const QFont& font, LogicalFont& into) {
   int pixels = font.pixelSize();
   if (pixels <= 0) pixels = static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0));
-  into.height = -std::clamp(pixels, 1, kMaxPixels);
+  into.height = -std::clamp(pixels, 1, kMaxEquationPixels);
   into.weight = std::clamp(static_cast<int>(font.weight()), 100, 900);
   into.italic = font.italic() ? 1 : 0;
   into.underline = font.underline() ? 1 : 0;
@@ -132,8 +133,11 @@ QSize EquationSize(const FormulaRecord& record) {
 }
 
 QImage RenderEquationImage(const FormulaRecord& record, qreal scale) {
-  scale = SafeScale(scale);
   const QSize size = EquationSize(record);
+  const double w = size.width();
+  const double h = size.height();
+  scale = std::min(
+      {SafeScale(scale), kMaxImageSide / w, kMaxImageSide / h, std::sqrt(kMaxImagePixels / (w * h))});
   QImage image(QSize(static_cast<int>(std::ceil(size.width() * scale)),
                      static_cast<int>(std::ceil(size.height() * scale))),
                QImage::Format_ARGB32_Premultiplied);

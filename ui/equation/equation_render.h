@@ -20,6 +20,10 @@ class QMimeData;
 namespace tavilor::ui {
 
 inline constexpr const char* kEquationMimeType = "application/x-tavilor-equation";
+// A record from outside may ask for any height or scale; pictures stay a
+// sane size (larger heights and scales are drawn at these).
+inline constexpr int kMaxEquationPixels = 512;
+inline constexpr double kMaxEquationScale = 16.0;
 
 // Height -h gives h pixels; weight mapped to Qt's 100..900 scale.
 QFont FontFromRecord(const LogicalFont& font);
@@ -29,7 +33,9 @@ std::uint32_t RefFromColor(const QColor& color);
 
 // The size of the equation as the formula edit draws it (device pixels at scale 1).
 QSize EquationSize(const FormulaRecord& record);
-// ARGB picture at `scale`; transparent when the background mode is 1.
+// ARGB picture at `scale`; transparent when the background mode is 1. The
+// scale is lowered where the picture would pass 16384 pixels a side or 32
+// million pixels.
 QImage RenderEquationImage(const FormulaRecord& record, qreal scale);
 QByteArray RenderEquationPng(const FormulaRecord& record, qreal scale);
 QByteArray RenderEquationSvg(const FormulaRecord& record);
