@@ -137,6 +137,8 @@ int RunTavilor(int argc, char** argv) {
       StartupProblems(ui::GetDataFolder(), tempFolderMade,
                       QString::fromLocal8Bit(tavilor::DescribeTempFolderAttempts().c_str()));
   app.setRunningEmbedded(options.equationEditor);
+  // The desktop matches the editor's windows with its own launcher entry.
+  if (options.equationEditor) app.setDesktopFileName(QStringLiteral("org.tavilor.Tavilor.EquationEditor"));
   MainWindow frame(options.equationEditor ? WindowRole::kEquationEditor : WindowRole::kTutor);
   QString refused;
   if (options.equationEditor && !options.equationFile.isEmpty() &&

@@ -268,11 +268,17 @@ class EquationEditorTest : public QObject {
     QFont bold(QStringLiteral("Liberation Serif"));
     bold.setPixelSize(24);
     bold.setBold(true);
-    m_form->setFontChooser([bold](const QFont&) { return std::optional<QFont>(bold); });
+    QFont offered;
+    m_form->setFontChooser([&](const QFont& initial) {
+      offered = initial;
+      return std::optional<QFont>(bold);
+    });
     m_form->setColorChooser(
         [](const QColor&, const QString&) { return std::optional<QColor>(QColor(0, 0, 255)); });
     m_form->chooseFont();
     m_form->chooseBackground();
+    // The dialog starts on the record's 14 pixels, in points.
+    QCOMPARE(offered.pointSizeF(), 10.5);
     const FormulaRecord styled = m_form->document()->record();
     QCOMPARE(styled.font.weight, 700);
     QCOMPARE(styled.font.height, -24);

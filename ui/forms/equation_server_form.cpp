@@ -465,7 +465,10 @@ void EquationServerForm::clearEquation() {
 
 void EquationServerForm::chooseFont() {
   const FormulaRecord& record = m_document->record();
-  const QFont initial = FontFromRecord(record.font);
+  QFont initial = FontFromRecord(record.font);
+  // The dialog lists sizes in points: the record's pixels at the 96 dots an
+  // inch that the record's size is read with.
+  if (initial.pixelSize() > 0) initial.setPointSizeF(initial.pixelSize() * 72.0 / 96.0);
   std::optional<QFont> chosen;
   if (m_chooseFont) {
     chosen = m_chooseFont(initial);
