@@ -3,6 +3,8 @@
 // an element from the periodic table tab.
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
@@ -256,6 +258,14 @@ class PeriodicitySheetTest : public QObject {
       QCOMPARE(sheet.propertyNames(), d.properties);
     }
     QCOMPARE(sheet.valueText(1, QStringLiteral("Melting Point (C)")), QStringLiteral("-248.59"));
+  }
+
+  void copiesTheSelectedCells() {
+    PeriodicitySheet sheet;
+    sheet.rebuild({"Sodium", "Iron", "Gold"}, {"Density (g/cc)", "Melting Point (C)"});
+    sheet.setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 1), true);
+    QTest::keySequence(&sheet, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Iron\t7.86\nGold\t19.3"));
   }
 
   void wizardRebuildsTheSheet() {

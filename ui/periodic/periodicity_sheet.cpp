@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include <QClipboard>
 #include <QDragEnterEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 
@@ -42,7 +45,7 @@ bool HoldsList(const QMimeData* data) {
 
 PeriodicitySheet::PeriodicitySheet(QWidget* parent) : QTableWidget(parent) {
   setEditTriggers(NoEditTriggers);
-  setSelectionMode(SingleSelection);
+  setSelectionMode(ContiguousSelection);
   setAcceptDrops(true);
   viewport()->setAcceptDrops(true);
   setDragDropMode(DropOnly);
@@ -280,6 +283,28 @@ bool PeriodicitySheet::acceptList(const QMimeData* data) {
     return true;
   }
   return false;
+}
+
+QString PeriodicitySheet::selectedText() const {
+  const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+  if (ranges.isEmpty()) return {};
+  const QTableWidgetSelectionRange& range = ranges.front();
+  QStringList lines;
+  for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
+    QStringList cells;
+    for (int column = range.leftColumn(); column <= range.rightColumn(); ++column)
+      cells << item(row, column)->text();
+    lines << cells.join(QLatin1Char('\t'));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+void PeriodicitySheet::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QGuiApplication::clipboard()->setText(selectedText());
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
 }
 
 void PeriodicitySheet::dragEnterEvent(QDragEnterEvent* event) {

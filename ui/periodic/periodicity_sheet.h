@@ -58,6 +58,9 @@ class PeriodicitySheet : public QTableWidget {
   QMenu* makeHeaderMenu(int column, QWidget* parent);
   QMenu* makeRowMenu(int row, QWidget* parent);
 
+  // The selected cells as tab-separated lines, for the clipboard.
+  QString selectedText() const;
+
   // A dropped list (either kind); false when it holds neither.
   bool acceptList(const QMimeData* data);
 
@@ -70,6 +73,7 @@ class PeriodicitySheet : public QTableWidget {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void fillRow(int row, const QString& element);
