@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
 #include <memory>
@@ -266,6 +267,44 @@ class PeriodicitySheetTest : public QObject {
     sheet.setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 1), true);
     QTest::keySequence(&sheet, QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Iron\t7.86\nGold\t19.3"));
+  }
+
+  // The view's menu names the current cell's column and row, and its commands reach the sheet.
+  void menuCommandsFollowTheCurrentCell() {
+    Store({}, {});
+    auto page = MakePage();
+    PeriodicitySheet* sheet = page->sheet();
+    sheet->rebuild({"Sodium", "Iron"}, kTwoProperties);
+    QMenu* menu = page->moduleMenu();
+    QCOMPARE(menu->title(), QStringLiteral("Periodicity &Sheet"));
+    QAction* deleteProperty = ActionNamed(menu, QStringLiteral("Delete P&roperty"));
+    QAction* deleteElement = ActionNamed(menu, QStringLiteral("&Delete Element"));
+    QVERIFY(deleteProperty && deleteElement);
+    QVERIFY(!deleteProperty->isEnabled());
+    sheet->setCurrentCell(1, 2);
+    QCOMPARE(deleteProperty->text(), QStringLiteral("Delete Property (Crystal Structure)"));
+    QCOMPARE(deleteElement->text(), QStringLiteral("Delete Element (Iron)"));
+    ActionNamed(menu, QStringLiteral("Sort &Descending"))->trigger();
+    QCOMPARE(sheet->elementNames(), QStringList({"Sodium", "Iron"}));  // equal texts keep their order
+    QCOMPARE(sheet->sortedColumn(), 2);
+    deleteProperty->trigger();
+    QCOMPARE(sheet->propertyNames(), QStringList({"Melting Point (C)"}));
+    sheet->setCurrentCell(0, 0);
+    QCOMPARE(deleteElement->text(), QStringLiteral("Delete Element (Sodium)"));
+    QVERIFY(!deleteProperty->isEnabled());  // the Element column stays
+    deleteElement->trigger();
+    QCOMPARE(sheet->elementNames(), QStringList({"Iron"}));
+    QAction* grid = ActionNamed(menu, QStringLiteral("&Show Grid"));
+    QVERIFY(grid->isChecked());
+    grid->trigger();
+    QVERIFY(!sheet->showGrid());
+    QSignalSpy plot(page.get(), &PeriodicitySheetPage::plotRequested);
+    ActionNamed(menu, QStringLiteral("P&lot Chart"))->trigger();
+    QCOMPARE(plot.count(), 1);
+    ActionNamed(menu, QStringLiteral("C&lear Table"))->trigger();
+    QVERIFY(sheet->elementNames().isEmpty());
+    QVERIFY(sheet->propertyNames().isEmpty());
+    QCOMPARE(sheet->columnCount(), 1);
   }
 
   void wizardRebuildsTheSheet() {
