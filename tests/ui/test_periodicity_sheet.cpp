@@ -112,6 +112,10 @@ class PeriodicitySheetTest : public QObject {
     QCOMPARE(ReadSettingString(kSection, QStringLiteral("Row")), QStringLiteral("Neon|Gold"));
     QCOMPARE(ReadSettingString(kSection, QStringLiteral("Column")),
              QStringLiteral("Density (g/cc)|Melting Point (C)"));
+    // Unchanged, a sheet leaves the stored texts alone, unknown names included.
+    Store(QStringLiteral("Neon|Unobtainium|Gold"), QStringLiteral("Density (g/cc)|Melting Point (C)"));
+    MakePage().reset();
+    QCOMPARE(ReadSettingString(kSection, QStringLiteral("Row")), QStringLiteral("Neon|Unobtainium|Gold"));
     auto again = MakePage();
     QCOMPARE(again->elementNames(), QStringList({"Neon", "Gold"}));
     QCOMPARE(again->propertyNames(), QStringList({"Density (g/cc)", "Melting Point (C)"}));
