@@ -41,6 +41,14 @@ bool HoldsList(const QMimeData* data) {
                   data->hasFormat(QLatin1String(kPropertyListMime)));
 }
 
+// A drag over the sheet is welcome when it carries one of its lists.
+void WelcomeLists(QDropEvent* event) {
+  if (HoldsList(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
 }  // namespace
 
 PeriodicitySheet::PeriodicitySheet(QWidget* parent) : QTableWidget(parent) {
@@ -308,17 +316,11 @@ void PeriodicitySheet::keyPressEvent(QKeyEvent* event) {
 }
 
 void PeriodicitySheet::dragEnterEvent(QDragEnterEvent* event) {
-  if (HoldsList(event->mimeData()))
-    event->acceptProposedAction();
-  else
-    event->ignore();
+  WelcomeLists(event);
 }
 
 void PeriodicitySheet::dragMoveEvent(QDragMoveEvent* event) {
-  if (HoldsList(event->mimeData()))
-    event->acceptProposedAction();
-  else
-    event->ignore();
+  WelcomeLists(event);
 }
 
 void PeriodicitySheet::dropEvent(QDropEvent* event) {

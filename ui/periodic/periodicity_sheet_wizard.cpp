@@ -215,8 +215,10 @@ void PeriodicityWizard::setProperties(const QStringList& names) {
 }
 
 void PeriodicityWizard::addChosenProperties() {
+  // In the table's order, whatever order they were picked in.
   QStringList names;
-  for (const QListWidgetItem* item : m_properties->selectedItems()) names << item->text();
+  for (int row = 0; row < m_properties->count(); ++row)
+    if (m_properties->item(row)->isSelected()) names << m_properties->item(row)->text();
   m_selected->addNames(names);
 }
 
