@@ -58,6 +58,8 @@ PeriodicitySheet::PeriodicitySheet(QWidget* parent) : QTableWidget(parent) {
   viewport()->setAcceptDrops(true);
   setDragDropMode(DropOnly);
   setDropIndicatorShown(false);
+  // Rows as tall as a line of text, like a spreadsheet's.
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
   QHeaderView* header = horizontalHeader();
   header->setSectionsClickable(true);
   header->setSortIndicatorShown(false);
