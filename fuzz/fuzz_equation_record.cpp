@@ -3,6 +3,7 @@
 // within the record's limits, and an accepted record writes back to bytes
 // that read as the same record.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,5 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   document.resize(kEquationDocumentSize, 0);
   for (std::size_t i = kFormulaRecordSize; i < kEquationDocumentSize; ++i) document[i] = 0;
   if (const auto record = DecodeEquationDocument(document)) CheckAccepted(*record);
+
+  // The writers also take texts built in the program (wizard steps with the
+  // highlight bit, stray kinds): any kind, any character, a long text's length.
+  MarkedText any;
+  for (std::size_t i = 0; i < std::min(size, kLongMarkedTextLimit / 8); ++i)
+    any.push_back(static_cast<char>(data[i]), data[(i * 7) % size] & 0x1F);
+  const std::string math = MarkedTextToMathml(any);
+  Check(math.starts_with("<math") && math.ends_with("</math>"), "one math element for any kinds");
+  (void)MarkedTextToUnicode(any);
   return 0;
 }
