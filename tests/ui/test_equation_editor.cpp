@@ -474,6 +474,11 @@ class EquationEditorTest : public QObject {
         [](const QColor&, const QString&) { return std::optional<QColor>(QColor(9, 9, 9)); });
     m_form->chooseTextColor();
     QVERIFY(ReadFile(path) != second);
+    // An emptied equation is a picture with nothing drawn, not a broken link.
+    m_form->clearEquation();
+    QVERIFY(keep->isChecked());
+    QVERIFY(ReadFile(path).contains("<svg"));
+    m_form->edit()->setMarkup(QStringLiteral("H`2`O`2`"));
     // Ended, the file stays as it was.
     keep->trigger();
     QVERIFY(!keep->isChecked());
@@ -508,20 +513,27 @@ class EquationEditorTest : public QObject {
 
   void exportFormats_data() {
     QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("equation");
     QTest::addColumn<QByteArray>("starts");
-    QTest::newRow("png") << "png" << QByteArray("\x89PNG");
-    QTest::newRow("pdf") << "pdf" << QByteArray("%PDF");
-    QTest::newRow("tveq") << "tveq" << QByteArray("SO4");
+    QTest::newRow("png") << "png"
+                         << "SO`4`^2-^" << QByteArray("\x89PNG");
+    QTest::newRow("pdf") << "pdf"
+                         << "SO`4`^2-^" << QByteArray("%PDF");
+    QTest::newRow("tveq") << "tveq"
+                          << "SO`4`^2-^" << QByteArray("SO4");
+    // A kept file follows a cleared equation too.
+    QTest::newRow("empty png") << "png"
+                               << "" << QByteArray("\x89PNG");
   }
   void exportFormats() {
     QFETCH(QString, format);
+    QFETCH(QString, equation);
     QFETCH(QByteArray, starts);
     const QString path = m_dir.filePath(QStringLiteral("export.") + format);
-    m_form->setExportChooser([&](const EquationServerForm::ExportChoice&) {
-      return std::optional<EquationServerForm::ExportChoice>({path, format, 2});
-    });
-    m_form->edit()->setMarkup(QStringLiteral("SO`4`^2-^"));
-    m_form->exportEquation();
+    QFile::remove(path);
+    QString error;
+    m_form->edit()->setMarkup(equation);
+    QVERIFY2(m_form->document()->linkExport(path, format, 2, &error), qPrintable(error));
     QVERIFY(ReadFile(path).startsWith(starts));
   }
 
