@@ -32,6 +32,7 @@
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
 #include "ui/periodic/element_table_page.h"
+#include "ui/periodic/periodicity_chart_page.h"
 
 namespace tavilor::app {
 namespace {
@@ -131,6 +132,7 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CUnitConvertion"), MakeSubPage<ui::UnitConversionForm>()},
       {QStringLiteral("CPhysicalPage"), MakeSubPage<ui::PhysicalConstantsForm>()},
       {QStringLiteral("CElementPage"), MakeSubPage<ui::ElementTablePage>()},
+      {QStringLiteral("CPeriodicityChartPage"), MakeSubPage<ui::PeriodicityChartPage>()},
   };
   return views;
 }
