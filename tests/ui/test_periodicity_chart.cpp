@@ -125,6 +125,8 @@ class PeriodicityChartTest : public QObject {
         QCOMPARE(chart.valueAxis(s)->alignment(), s == 0 ? Qt::AlignLeft : Qt::AlignRight);
         QVERIFY2(lines[s]->attachedAxes().contains(chart.valueAxis(s)), c.name);
         QCOMPARE(lines[s]->pen().color(), c.series[s].colour);
+        QCOMPARE(chart.valueAxis(s)->titleText(), c.series[s].property);
+        QCOMPARE(chart.valueAxis(s)->titleBrush().color(), c.series[s].colour);
         QCOMPARE(lines[s]->pen().style(), ChartPenStyle(c.series[s].style));
         QCOMPARE(lines[s]->count(), c.elements.size());
       }

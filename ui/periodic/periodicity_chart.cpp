@@ -6,7 +6,6 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QEvent>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QSet>
@@ -57,7 +56,8 @@ Qt::PenStyle ChartPenStyle(int style) {
 
 PeriodicityChart::PeriodicityChart(QWidget* parent) : QChartView(parent) {
   m_chart = new QChart;
-  m_chart->legend()->setAlignment(Qt::AlignTop);
+  // Each value axis is titled with its property in its series' colour.
+  m_chart->legend()->hide();
   m_chart->setPlotAreaBackgroundVisible(false);
   setChart(m_chart);
   setRenderHint(QPainter::Antialiasing);
@@ -207,8 +207,6 @@ void PeriodicityChart::addSeries(int index, Plotted& plotted) {
   m_chart->addSeries(missing);
   missing->attachAxis(m_categoryAxis);
   missing->attachAxis(axis);
-  const auto markers = m_chart->legend()->markers(missing);
-  for (QLegendMarker* marker : markers) marker->setVisible(false);
 }
 
 void PeriodicityChart::applyPalette() {
@@ -216,6 +214,8 @@ void PeriodicityChart::applyPalette() {
   const QBrush background = m_background.isValid() ? QBrush(m_background) : pal.base();
   setBackgroundBrush(background);
   const QColor text = ApplyChartPalette(m_chart, pal, background);
+  for (qsizetype index = 0; index < m_plotted.size(); ++index)
+    m_plotted[index].axis->setTitleBrush(m_series[index].colour);
   const auto drawn = m_chart->series();
   for (QAbstractSeries* series : drawn) {
     if (auto* line = qobject_cast<QLineSeries*>(series)) line->setPointLabelsColor(text);
