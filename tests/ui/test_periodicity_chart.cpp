@@ -228,10 +228,33 @@ class PeriodicityChartTest : public QObject {
     QVERIFY(!chart->valueAxis(0)->isGridLineVisible());
     QVERIFY(!chart->categoryAxis()->isGridLineVisible());
     QVERIFY(Drawn<QLineSeries>(*chart).value(0)->pointLabelsVisible());
+  }
 
-    chart->setBackgroundColour(QColor(20, 20, 40));
-    QCOMPARE(chart->chart()->backgroundBrush().color(), QColor(20, 20, 40));
-    QCOMPARE(chart->valueAxis(0)->labelsBrush().color(), QColor(Qt::white));
+  void backgroundAndTextFollowThePaletteOrTheChosenColour() {
+    const QColor darkBase(0x1e, 0x1e, 0x1e), darkText(0xee, 0xee, 0xee);
+    const struct {
+      QColor chosen;  // invalid: none chosen
+      QColor background;
+      QColor text;
+    } cases[] = {
+        {QColor(), darkBase, darkText},                                     // the dark palette itself
+        {QColor(20, 20, 40), QColor(20, 20, 40), QColor(Qt::white)},        // a dark colour of the user's
+        {QColor(255, 255, 200), QColor(255, 255, 200), QColor(Qt::black)},  // a light one on a dark desktop
+    };
+    for (const auto& c : cases) {
+      PeriodicityChart chart;
+      QPalette dark = chart.palette();
+      dark.setColor(QPalette::Base, darkBase);
+      dark.setColor(QPalette::Text, darkText);
+      chart.setPalette(dark);
+      chart.setBackgroundColour(c.chosen);
+      // Plotting after the colours are set keeps them.
+      chart.plot(kFourElements, {DefaultSeriesStyle(0, kDensity)});
+      QCOMPARE(chart.chart()->backgroundBrush().color(), c.background);
+      QCOMPARE(chart.valueAxis(0)->labelsBrush().color(), c.text);
+      QCOMPARE(chart.categoryAxis()->labelsBrush().color(), c.text);
+      QCOMPARE(chart.valueAxis(0)->titleBrush().color(), QColor(255, 0, 0));
+    }
   }
 
   void dialogStartsWithDefaultsAndKeepsChoices() {
