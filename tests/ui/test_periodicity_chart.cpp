@@ -348,6 +348,18 @@ class PeriodicityChartTest : public QObject {
     }
     QCOMPARE(ReadSettingString("Element Chart", "Row"), QStringLiteral("Sodium|Iron"));
     {
+      // Asked to plot before it was shown: the dialog starts from the stored series.
+      PeriodicityChartPage unseen(Record("Periodic Table"), Record("Periodicity Chart"));
+      unseen.setSource({"Sodium"}, {kDensity, kAtomicNumber, kMeltingPoint});
+      QStringList offered;
+      AnswerPlotDialog([&offered](PlotDialog* dialog) {
+        offered = Selected(*dialog);
+        dialog->reject();
+      });
+      QVERIFY(!unseen.modifyChart());
+      QCOMPARE(offered, (QStringList{kMeltingPoint, kDensity}));
+    }
+    {
       PeriodicityChartPage page(Record("Periodic Table"), Record("Periodicity Chart"));
       page.show();
       QCOMPARE(page.chart()->elements(), (QStringList{"Sodium", "Iron"}));

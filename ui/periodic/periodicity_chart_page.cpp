@@ -98,6 +98,8 @@ void PeriodicityChartPage::plot(const QList<ChartSeriesStyle>& series) {
 }
 
 bool PeriodicityChartPage::modifyChart() {
+  // Asked before the tab was first shown: the dialog starts from the stored chart.
+  if (!m_loaded) loadSettings();
   PlotDialog dialog(sourceProperties(), m_chart->series(), this);
   if (dialog.exec() != QDialog::Accepted || dialog.series().isEmpty()) return false;
   plot(dialog.series());
