@@ -32,6 +32,7 @@
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
 #include "ui/periodic/element_table_page.h"
+#include "ui/periodic/element_view.h"
 #include "ui/periodic/periodicity_chart_page.h"
 #include "ui/periodic/periodicity_sheet_page.h"
 
@@ -70,6 +71,7 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
       {QStringLiteral("CWeightView"), MakeModule<ui::MoleWeightForm>()},
       {QStringLiteral("CFormulaView"), MakeModule<ui::FormulaForm>()},
       {QStringLiteral("CLewisView"), MakeTabbedModule<ui::LewisView>()},
+      {QStringLiteral("CElementView"), MakeTabbedModule<ui::ElementView>()},
       {QStringLiteral("CEquationView"), MakeModule<ui::EquationForm>()},
       {QStringLiteral("CStoichioView"), MakeModule<ui::StoichiometryForm>()},
       {QStringLiteral("CBinayIon"), MakeModule<ui::BinaryIonForm>()},

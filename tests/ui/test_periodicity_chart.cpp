@@ -1,6 +1,7 @@
 // The periodicity chart tab: what one and two series draw (values, axes and
 // their labels), equal values, no elements, values the table lacks, the bar
-// and line commands, the plot dialog, and the chart kept in the settings.
+// and line commands, the plot dialog, the chart kept in the settings, and
+// the chart following the periodicity sheet.
 
 #include <QAction>
 #include <QApplication>
@@ -23,8 +24,11 @@
 #include "module_tab.h"
 #include "private_settings.h"
 #include "ui/framework/settings.h"
+#include "ui/periodic/element_view.h"
 #include "ui/periodic/periodicity_chart.h"
 #include "ui/periodic/periodicity_chart_page.h"
+#include "ui/periodic/periodicity_sheet.h"
+#include "ui/periodic/periodicity_sheet_page.h"
 #include "ui/periodic/plot_dialog.h"
 
 using namespace tavilor::ui;
@@ -368,11 +372,13 @@ class PeriodicityChartTest : public QObject {
     }
     // Damaged text: what can be read is rebuilt.
     WriteSettingString("Element Chart", "Row", " Iron ||Unobtainium|Sodium|");
-    WriteSettingString("Element Chart", "Column", "Colour|" + kDensity + "|" + kDensity);
+    WriteSettingString("Element Chart", "Column",
+                       "Colour|" + kDensity + "|" + kDensity + "|" + kAtomicNumber + "|" + kMeltingPoint);
     PeriodicityChartPage page(Record("Periodic Table"), Record("Periodicity Chart"));
     page.show();
     QCOMPARE(page.chart()->elements(), (QStringList{"Iron", "Sodium"}));
-    QCOMPARE(page.chart()->series(), QList<ChartSeriesStyle>{DefaultSeriesStyle(0, kDensity)});
+    QCOMPARE(page.chart()->series(), (QList<ChartSeriesStyle>{DefaultSeriesStyle(0, kDensity),
+                                                              DefaultSeriesStyle(1, kAtomicNumber)}));
   }
 
   void theViewShowsTheChartTab() {
@@ -382,6 +388,57 @@ class PeriodicityChartTest : public QObject {
     QVERIFY(page);
     QVERIFY(page->moduleMenu());
     QCOMPARE(page->moduleMenu()->title(), QStringLiteral("Periodicity &Chart"));
+  }
+
+  void theChartPlotsTheSheetAndFollowsIt() {
+    PeriodicitySheetPage::setWizardOnFirstShow(false);
+    std::unique_ptr<tavilor::app::MainWindow> frame(ShowMainWindow(QSize(1000, 700)));
+    QVERIFY(frame);
+    auto* sheetPage = OpenTab<PeriodicitySheetPage>(frame.get(), "Periodic Table", "Periodicity Sheet");
+    QVERIFY(sheetPage);
+    auto* view = qobject_cast<ElementView*>(frame->mainView()->currentPage());
+    QVERIFY(view);
+    PeriodicitySheet* sheet = sheetPage->sheet();
+    sheet->rebuild({"Sodium", "Iron"}, {kAtomicNumber, kDensity});
+
+    // The sheet's plot command: the dialog offers the sheet's columns; Plot shows the chart.
+    QStringList offered;
+    AnswerPlotDialog([&offered](PlotDialog* dialog) {
+      QListWidget* list = dialog->propertyList();
+      for (int i = 0; i < list->count(); ++i) offered.append(list->item(i)->text());
+      list->setCurrentItem(list->item(1), QItemSelectionModel::ClearAndSelect);
+      dialog->plotButton()->click();
+    });
+    sheetPage->plotAction()->trigger();
+    QCOMPARE(offered, (QStringList{kAtomicNumber, kDensity}));
+    QCOMPARE(view->currentSubPageName(), QStringLiteral("Periodicity Chart"));
+    PeriodicityChart* chart = view->chartPage()->chart();
+    QCOMPARE(chart->elements(), (QStringList{"Sodium", "Iron"}));
+    QCOMPARE(chart->series(), QList<ChartSeriesStyle>{DefaultSeriesStyle(0, kDensity)});
+
+    // A row added on the sheet is on the chart when it is shown again.
+    view->selectSubPage(QStringLiteral("Periodicity Sheet"));
+    sheet->addElement(QStringLiteral("Carbon"));
+    view->selectSubPage(QStringLiteral("Periodicity Chart"));
+    QTRY_COMPARE(chart->elements(), (QStringList{"Sodium", "Iron", "Carbon"}));
+
+    // The plotted column deleted: showing the chart asks again.
+    view->selectSubPage(QStringLiteral("Periodicity Sheet"));
+    sheet->deletePropertyColumn(2);
+    bool asked = false;
+    AnswerPlotDialog([&asked](PlotDialog* dialog) {
+      asked = true;
+      dialog->reject();
+    });
+    view->selectSubPage(QStringLiteral("Periodicity Chart"));
+    QTRY_VERIFY(asked);
+
+    // An empty sheet leaves the chart as it was.
+    view->selectSubPage(QStringLiteral("Periodicity Sheet"));
+    sheet->clearSheet();
+    view->selectSubPage(QStringLiteral("Periodicity Chart"));
+    QTest::qWait(50);
+    QCOMPARE(chart->elements().size(), 3);
   }
 
  private:

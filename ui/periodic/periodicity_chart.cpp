@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/periodic/chart_settings.h"
 #include "engine/periodic/periodicity_sheet.h"
 #include "ui/widgets/chart_palette.h"
 
@@ -67,7 +66,7 @@ PeriodicityChart::PeriodicityChart(QWidget* parent) : QChartView(parent) {
 
 void PeriodicityChart::plot(const QStringList& elements, const QList<ChartSeriesStyle>& series) {
   m_elements = elements;
-  m_series = series.mid(0, static_cast<qsizetype>(kChartSeriesLimit));
+  m_series = series.mid(0, kChartSeriesLimit);
   rebuild();
 }
 

@@ -25,6 +25,8 @@ struct ChartSeriesStyle {
 
   friend bool operator==(const ChartSeriesStyle&, const ChartSeriesStyle&) = default;
 };
+// At most this many properties are plotted at once.
+inline constexpr qsizetype kChartSeriesLimit = 2;
 inline constexpr int kChartPenStyleCount = 5;
 inline constexpr int kChartWidestPen = 5;
 // The attributes series `index` starts with: red, width 1, solid for the

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/periodic/chart_settings.h"
 #include "engine/periodic/periodicity_sheet.h"
+#include "engine/periodic/sheet_lists.h"
 #include "ui/framework/settings.h"
 #include "ui/periodic/plot_dialog.h"
 
@@ -142,20 +142,23 @@ void PeriodicityChartPage::showEvent(QShowEvent* event) {
 
 void PeriodicityChartPage::loadSettings() {
   m_loaded = true;
-  const ChartSettings stored = ReadChartSettings(ReadSettingString(kSection, kRowKey).toStdString(),
-                                                 ReadSettingString(kSection, kColumnKey).toStdString());
+  const std::vector<std::string> elements =
+      ReadSheetElements(ReadSettingString(kSection, kRowKey).toStdString());
+  std::vector<std::string> properties =
+      ReadSheetProperties(ReadSettingString(kSection, kColumnKey).toStdString());
+  if (properties.size() > static_cast<std::size_t>(kChartSeriesLimit)) properties.resize(kChartSeriesLimit);
   QList<ChartSeriesStyle> series;
-  for (const std::string& property : stored.properties)
+  for (const std::string& property : properties)
     series.append(DefaultSeriesStyle(static_cast<int>(series.size()), QString::fromStdString(property)));
-  m_chart->plot(QtNames(stored.elements), series);
+  m_chart->plot(QtNames(elements), series);
 }
 
 void PeriodicityChartPage::saveSettings() const {
   QStringList properties;
   for (const ChartSeriesStyle& style : m_chart->series()) properties.append(style.property);
   WriteSettingString(kSection, kRowKey,
-                     QString::fromStdString(JoinSettingNames(StdNames(m_chart->elements()))));
-  WriteSettingString(kSection, kColumnKey, QString::fromStdString(JoinSettingNames(StdNames(properties))));
+                     QString::fromStdString(JoinSheetNames(StdNames(m_chart->elements()))));
+  WriteSettingString(kSection, kColumnKey, QString::fromStdString(JoinSheetNames(StdNames(properties))));
 }
 
 }  // namespace tavilor::ui

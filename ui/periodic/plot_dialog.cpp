@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "engine/periodic/chart_settings.h"
-
 namespace tavilor::ui {
 
 namespace {
@@ -102,8 +100,7 @@ PlotDialog::PlotDialog(const QStringList& properties, const QList<ChartSeriesSty
   m_updating = true;
   for (const ChartSeriesStyle& style : plotted) {
     const auto found = m_properties->findItems(style.property, Qt::MatchExactly);
-    if (found.isEmpty() || m_chosen.contains(style.property) ||
-        m_chosen.size() >= static_cast<qsizetype>(kChartSeriesLimit))
+    if (found.isEmpty() || m_chosen.contains(style.property) || m_chosen.size() >= kChartSeriesLimit)
       continue;
     found.front()->setSelected(true);
     m_chosen.append(style.property);
@@ -143,7 +140,7 @@ void PlotDialog::selectionChanged() {
     if (!m_chosen.contains(property)) m_chosen.append(property);
   // Two series at most: a third choice lets the oldest go.
   m_updating = true;
-  while (m_chosen.size() > static_cast<qsizetype>(kChartSeriesLimit)) {
+  while (m_chosen.size() > kChartSeriesLimit) {
     const auto oldest = m_properties->findItems(m_chosen.takeFirst(), Qt::MatchExactly);
     if (!oldest.isEmpty()) oldest.front()->setSelected(false);
   }
