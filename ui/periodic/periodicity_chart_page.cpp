@@ -108,21 +108,23 @@ bool PeriodicityChartPage::modifyChart() {
 }
 
 void PeriodicityChartPage::refresh() {
+  if (!replot()) modifyChart();
+}
+
+bool PeriodicityChartPage::replot() {
   if (!m_loaded) loadSettings();
   const QStringList elements = sourceElements();
   if (elements.isEmpty()) {
     m_chart->update();
-    return;
+    return true;
   }
   const QStringList properties = sourceProperties();
   QList<ChartSeriesStyle> kept = m_chart->series();
   kept.removeIf(
       [&properties](const ChartSeriesStyle& style) { return !properties.contains(style.property); });
-  if (kept.isEmpty()) {
-    modifyChart();
-    return;
-  }
+  if (kept.isEmpty()) return false;
   plot(kept);
+  return true;
 }
 
 void PeriodicityChartPage::changeBackgroundColour() {
@@ -134,10 +136,11 @@ void PeriodicityChartPage::changeBackgroundColour() {
 
 void PeriodicityChartPage::showEvent(QShowEvent* event) {
   PlainTab::showEvent(event);
-  if (event->spontaneous()) return;
-  if (!m_loaded) loadSettings();
-  // After the tab is on screen, so a plot dialog it may open sits over it.
-  QTimer::singleShot(0, this, &PeriodicityChartPage::refresh);
+  if (event->spontaneous() || replot()) return;
+  // After the tab is on screen, so the dialog sits over it.
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) modifyChart();
+  });
 }
 
 void PeriodicityChartPage::loadSettings() {

@@ -56,6 +56,9 @@ class PeriodicityChartPage : public PlainTab {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Replots from the source as showing the tab does; false when none of the
+  // plotted properties is left there and the plot dialog has to ask.
+  bool replot();
   void loadSettings();
   void saveSettings() const;
   QStringList sourceElements() const;
