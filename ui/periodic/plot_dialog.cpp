@@ -60,7 +60,6 @@ PlotDialog::PlotDialog(const QStringList& properties, const QList<ChartSeriesSty
   m_properties = new QListWidget(this);
   m_properties->addItems(properties);
   m_properties->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  m_properties->setToolTip(tr("Ctrl+click a second property to plot it on the right-hand axis."));
   auto* propertyLabel = new QLabel(tr("&Selected Properties:"), this);
   propertyLabel->setBuddy(m_properties);
 
@@ -89,6 +88,9 @@ PlotDialog::PlotDialog(const QStringList& properties, const QList<ChartSeriesSty
   auto* listColumn = new QVBoxLayout;
   listColumn->addWidget(propertyLabel);
   listColumn->addWidget(m_properties);
+  auto* hint = new QLabel(tr("Ctrl+click a second property to plot it against the right-hand axis."), this);
+  hint->setWordWrap(true);
+  listColumn->addWidget(hint);
   auto* body = new QHBoxLayout;
   body->addLayout(listColumn, 1);
   body->addLayout(attributes);
