@@ -112,6 +112,10 @@ class PeriodicitySheetTest : public QObject {
     QCOMPARE(ReadSettingString(kSection, QStringLiteral("Row")), QStringLiteral("Neon|Gold"));
     QCOMPARE(ReadSettingString(kSection, QStringLiteral("Column")),
              QStringLiteral("Density (g/cc)|Melting Point (C)"));
+    // Unchanged, a sheet leaves the stored texts alone, unknown names included.
+    Store(QStringLiteral("Neon|Unobtainium|Gold"), QStringLiteral("Density (g/cc)|Melting Point (C)"));
+    MakePage().reset();
+    QCOMPARE(ReadSettingString(kSection, QStringLiteral("Row")), QStringLiteral("Neon|Unobtainium|Gold"));
     auto again = MakePage();
     QCOMPARE(again->elementNames(), QStringList({"Neon", "Gold"}));
     QCOMPARE(again->propertyNames(), QStringList({"Density (g/cc)", "Melting Point (C)"}));
@@ -330,6 +334,31 @@ class PeriodicitySheetTest : public QObject {
     found.front()->setSelected(true);
     wizard->addPropertyButton()->click();
     QCOMPARE(wizard->propertyNames(), QStringList({"Density (g/cc)", "Melting Point (C)"}));
+    // Lists dragged from the pad and the property list drop into the wizard's lists.
+    const struct {
+      QListWidget* list;
+      const char* mime;
+      const char* text;
+      QStringList names;
+    } drops[] = {
+        {wizard->targetList(), kElementListMime, "-1|Neon|bogus|Iron", {"Iron", "Neon"}},
+        {wizard->selectedList(),
+         kPropertyListMime,
+         "Atomic Mass|nope",
+         {"Density (g/cc)", "Melting Point (C)", "Atomic Mass"}},
+    };
+    for (const auto& d : drops) {
+      QMimeData data;
+      data.setData(QString::fromLatin1(d.mime), d.text);
+      QVERIFY(d.list->model()->dropMimeData(&data, Qt::CopyAction, -1, 0, {}));
+      QCOMPARE(static_cast<NameDropList*>(d.list)->names(), d.names);
+    }
+    const auto dragged = wizard->propertyList()->findItems(QStringLiteral("Atomic Mass"), Qt::MatchExactly);
+    std::unique_ptr<QMimeData> drag(
+        wizard->propertyList()->model()->mimeData({wizard->propertyList()->indexFromItem(dragged.front())}));
+    QCOMPARE(drag->data(QString::fromLatin1(kPropertyListMime)), QByteArray("Atomic Mass"));
+    qDeleteAll(wizard->targetList()->findItems(QStringLiteral("Neon"), Qt::MatchExactly));
+    qDeleteAll(wizard->selectedList()->findItems(QStringLiteral("Atomic Mass"), Qt::MatchExactly));
     wizard->selectedList()->setCurrentRow(0);
     wizard->removePropertyButton()->click();
     wizard->okButton()->click();

@@ -41,6 +41,14 @@ bool HoldsList(const QMimeData* data) {
                   data->hasFormat(QLatin1String(kPropertyListMime)));
 }
 
+// A drag over the sheet is welcome when it carries one of its lists.
+void WelcomeLists(QDropEvent* event) {
+  if (HoldsList(event->mimeData()))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
 }  // namespace
 
 PeriodicitySheet::PeriodicitySheet(QWidget* parent) : QTableWidget(parent) {
@@ -50,6 +58,8 @@ PeriodicitySheet::PeriodicitySheet(QWidget* parent) : QTableWidget(parent) {
   viewport()->setAcceptDrops(true);
   setDragDropMode(DropOnly);
   setDropIndicatorShown(false);
+  // Rows as tall as a line of text, like a spreadsheet's.
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
   QHeaderView* header = horizontalHeader();
   header->setSectionsClickable(true);
   header->setSortIndicatorShown(false);
@@ -308,17 +318,11 @@ void PeriodicitySheet::keyPressEvent(QKeyEvent* event) {
 }
 
 void PeriodicitySheet::dragEnterEvent(QDragEnterEvent* event) {
-  if (HoldsList(event->mimeData()))
-    event->acceptProposedAction();
-  else
-    event->ignore();
+  WelcomeLists(event);
 }
 
 void PeriodicitySheet::dragMoveEvent(QDragMoveEvent* event) {
-  if (HoldsList(event->mimeData()))
-    event->acceptProposedAction();
-  else
-    event->ignore();
+  WelcomeLists(event);
 }
 
 void PeriodicitySheet::dropEvent(QDropEvent* event) {

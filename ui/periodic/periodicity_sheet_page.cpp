@@ -58,6 +58,9 @@ PeriodicitySheetPage::PeriodicitySheetPage(const ModuleRecord& module, const Mod
   layout->addWidget(m_sheet);
   // Rebuild what the stored texts still name; the wizard is for a sheet with nothing to show.
   m_sheet->rebuild(ReadStored(kRowKey, true), ReadStored(kColumnKey, false));
+  // Until the user changes the sheet the stored texts stay as they are, names
+  // this build does not know (or a table that failed to load) included.
+  connect(m_sheet, &PeriodicitySheet::contentsChanged, this, [this] { m_changed = true; });
 
   m_menu = new QMenu(tr("Periodicity &Sheet"), this);
   m_menu->addAction(tr("Periodicity &Wizard..."), this, [this] { openWizard(PeriodicityWizard::kBoth); });
@@ -100,7 +103,7 @@ PeriodicitySheetPage::PeriodicitySheetPage(const ModuleRecord& module, const Mod
 }
 
 PeriodicitySheetPage::~PeriodicitySheetPage() {
-  saveSettings();
+  if (m_changed) saveSettings();
 }
 
 void PeriodicitySheetPage::saveSettings() const {

@@ -19,7 +19,7 @@ class PeriodicitySheetPage : public ModulePage {
 
  public:
   PeriodicitySheetPage(const ModuleRecord& module, const ModuleRecord& subPage, QWidget* parent = nullptr);
-  // Writes the sheet's rows and columns to the settings.
+  // Writes the sheet's rows and columns to the settings once they have changed.
   ~PeriodicitySheetPage() override;
 
   PeriodicitySheet* sheet() const { return m_sheet; }
@@ -58,6 +58,7 @@ class PeriodicitySheetPage : public ModulePage {
   QAction* m_plot = nullptr;
   QPointer<PeriodicityWizard> m_wizard;
   bool m_shown = false;
+  bool m_changed = false;
 };
 
 // The sheet tab of the tabbed module holding `from` (made now if needed), or

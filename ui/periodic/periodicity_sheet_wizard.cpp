@@ -172,8 +172,10 @@ PeriodicityWizard::PeriodicityWizard(int parts, QWidget* parent) : QDialog(paren
 
   auto* properties = new QGroupBox(tr("Property"), this);
   auto* propertiesLayout = new QHBoxLayout(properties);
-  m_properties = new QListWidget(properties);
-  m_properties->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // Every property, to drag or add from; it takes no drops.
+  m_properties = new NameDropList(false, properties);
+  m_properties->setAcceptDrops(false);
+  m_properties->setDragDropMode(QAbstractItemView::DragOnly);
   for (const std::string& name : SheetProperties()) m_properties->addItem(QString::fromStdString(name));
   propertiesLayout->addWidget(m_properties);
   auto* buttons = new QVBoxLayout;
@@ -215,8 +217,10 @@ void PeriodicityWizard::setProperties(const QStringList& names) {
 }
 
 void PeriodicityWizard::addChosenProperties() {
+  // In the table's order, whatever order they were picked in.
   QStringList names;
-  for (const QListWidgetItem* item : m_properties->selectedItems()) names << item->text();
+  for (int row = 0; row < m_properties->count(); ++row)
+    if (m_properties->item(row)->isSelected()) names << m_properties->item(row)->text();
   m_selected->addNames(names);
 }
 

@@ -94,7 +94,7 @@ class PeriodicityWizard : public QDialog {
 
   ElementPad* m_pad = nullptr;
   NameDropList* m_targets = nullptr;
-  QListWidget* m_properties = nullptr;
+  NameDropList* m_properties = nullptr;
   NameDropList* m_selected = nullptr;
   QPushButton* m_addProperty = nullptr;
   QPushButton* m_removeElement = nullptr;
