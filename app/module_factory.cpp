@@ -33,6 +33,8 @@
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
 #include "ui/periodic/element_table_page.h"
+#include "ui/periodic/element_view.h"
+#include "ui/periodic/periodicity_chart_page.h"
 #include "ui/periodic/periodicity_sheet_page.h"
 
 namespace tavilor::app {
@@ -70,6 +72,7 @@ const QHash<QString, ModuleMaker>& ModuleViews() {
       {QStringLiteral("CWeightView"), MakeModule<ui::MoleWeightForm>()},
       {QStringLiteral("CFormulaView"), MakeModule<ui::FormulaForm>()},
       {QStringLiteral("CLewisView"), MakeTabbedModule<ui::LewisView>()},
+      {QStringLiteral("CElementView"), MakeTabbedModule<ui::ElementView>()},
       {QStringLiteral("CEquationView"), MakeModule<ui::EquationForm>()},
       {QStringLiteral("CStoichioView"), MakeModule<ui::StoichiometryForm>()},
       {QStringLiteral("CBinayIon"), MakeModule<ui::BinaryIonForm>()},
@@ -134,6 +137,7 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CUnitConvertion"), MakeSubPage<ui::UnitConversionForm>()},
       {QStringLiteral("CPhysicalPage"), MakeSubPage<ui::PhysicalConstantsForm>()},
       {QStringLiteral("CElementPage"), MakeSubPage<ui::ElementTablePage>()},
+      {QStringLiteral("CPeriodicityChartPage"), MakeSubPage<ui::PeriodicityChartPage>()},
       {QStringLiteral("CPeriodicitySpreadSheet"), MakeSubPage<ui::PeriodicitySheetPage>()},
   };
   return views;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/widgets/chart_palette.h"
+
 namespace tavilor::ui {
 
 namespace {
@@ -193,21 +195,10 @@ void TitrationCurveView::showTip(const QString& text, const QPoint& position) {
 void TitrationCurveView::applyPalette() {
   const QPalette pal = palette();
   setBackgroundBrush(pal.base());
-  m_chart->setBackgroundBrush(pal.base());
-  m_chart->setBackgroundPen(Qt::NoPen);
-  m_chart->setTitleBrush(pal.text());
+  ApplyChartPalette(m_chart, pal);
   QFont title = font();
   title.setBold(true);
   m_chart->setTitleFont(title);
-  QPen grid(pal.color(QPalette::Mid));
-  grid.setStyle(Qt::DotLine);
-  for (QValueAxis* axis : {m_volumeAxis, m_phAxis}) {
-    axis->setLabelsBrush(pal.text());
-    axis->setTitleBrush(pal.text());
-    axis->setLinePen(QPen(pal.color(QPalette::Text)));
-    axis->setGridLinePen(grid);
-    axis->setShadesVisible(false);
-  }
   QPalette tip = m_tip->palette();
   tip.setColor(QPalette::Window, pal.color(QPalette::ToolTipBase));
   tip.setColor(QPalette::WindowText, pal.color(QPalette::ToolTipText));
