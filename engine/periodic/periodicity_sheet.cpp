@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <unordered_map>
@@ -110,9 +111,13 @@ void SortSheetRows(std::vector<SheetRow>& rows, int column, bool ascending) {
   };
   bool byText = false;
   if (column > 0) {
+    const auto missing = [](std::string_view v) { return v == kNotAvailable || v.empty(); };
     std::string_view probe = cell(rows.front());
-    if (probe == kNotAvailable) probe = cell(rows.back());
-    byText = HasLetter(probe);
+    if (missing(probe)) probe = cell(rows.back());
+    // With N/A at both ends, "N/A" itself would make a numeric column sort as
+    // text: the first value that is there decides.
+    for (std::size_t i = 1; missing(probe) && i + 1 < rows.size(); ++i) probe = cell(rows[i]);
+    byText = !missing(probe) && HasLetter(probe);
   }
   std::vector<std::pair<Key, std::size_t>> keys;
   keys.reserve(rows.size());
@@ -146,7 +151,9 @@ void SortSheetRows(std::vector<SheetRow>& rows, int column, bool ascending) {
 }
 
 double ChartValue(std::string_view text, bool* notAvailable) {
-  const std::optional<double> number = text == kNotAvailable ? std::nullopt : LeadingNumber(text);
+  std::optional<double> number = text == kNotAvailable ? std::nullopt : LeadingNumber(text);
+  // "inf" and "nan" read as numbers but are no values of a property.
+  if (number && !std::isfinite(*number)) number.reset();
   if (notAvailable != nullptr) *notAvailable = !number;
   return number.value_or(0.0);
 }
