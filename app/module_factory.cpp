@@ -31,6 +31,7 @@
 #include "ui/forms/unit_conversion_form.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
+#include "ui/periodic/element_properties_page.h"
 #include "ui/periodic/element_table_page.h"
 
 namespace tavilor::app {
@@ -131,6 +132,7 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CUnitConvertion"), MakeSubPage<ui::UnitConversionForm>()},
       {QStringLiteral("CPhysicalPage"), MakeSubPage<ui::PhysicalConstantsForm>()},
       {QStringLiteral("CElementPage"), MakeSubPage<ui::ElementTablePage>()},
+      {QStringLiteral("CElementProperties"), MakeSubPage<ui::ElementPropertiesPage>()},
   };
   return views;
 }
