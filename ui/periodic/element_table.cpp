@@ -192,32 +192,51 @@ void ElementTable::paintCell(QPainter& painter, const CellGeometry& g, int index
 void ElementTable::paintLabels(QPainter& painter, const CellGeometry& g) const {
   const double scale = g.cellWidth / CellGeometry{}.cellWidth;
   const CellBox frame = TableFrame(g);
+  // The title keeps between the labels of columns 1 and 18, which share its band.
+  const QString title = QStringLiteral("PERIODIC TABLE OF THE ELEMENTS");
+  const CellBox second = CellAt(g, 1, 2);
+  const CellBox seventeenth = CellAt(g, 1, 17);
+  const QRectF titleBox(second.x, 0, seventeenth.x + seventeenth.width - second.x,
+                        std::max(1.0, frame.y - 22 * scale * 0.55));
+  QFont titleFont = ArialFont(12, scale, true);
+  if (const double wide = QFontMetricsF(titleFont).horizontalAdvance(title); wide > titleBox.width())
+    titleFont.setPointSizeF(titleFont.pointSizeF() * titleBox.width() / wide);
   painter.setPen(QColor(255, 0, 0));
-  painter.setFont(ArialFont(12, scale, true));
-  painter.drawText(QRectF(frame.x, 0, frame.width, std::max(1.0, frame.y - 22 * scale * 0.55)),
-                   Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("PERIODIC TABLE OF THE ELEMENTS"));
+  painter.setFont(titleFont);
+  painter.drawText(titleBox, Qt::AlignHCenter | Qt::AlignBottom, title);
 
-  // Column numbers and group labels sit in the empty cells above the short columns.
+  // Each column's number sits just above its top cell and its group label just
+  // above the number; columns 1 and 18 reach row 1, so theirs stand above the
+  // frame, beside the title. Two lines must fit there at every size.
   painter.setPen(QColor(0, 0, 255));
-  painter.setFont(ArialFont(6.5, scale, true));
+  QFont labelFont = ArialFont(6.5, scale, true);
+  const double room = frame.y - scale;
+  if (const double twoLines = 2 * QFontMetricsF(labelFont).height(); twoLines > room)
+    labelFont.setPointSizeF(labelFont.pointSizeF() * room / twoLines);
+  painter.setFont(labelFont);
+  const double line = QFontMetricsF(labelFont).height();
+  const double bracket = 4 * scale;
   for (int column = 1; column <= 18; ++column) {
     const int topRow = column == 1 || column == 18 ? 1 : (column == 2 || column >= 13 ? 2 : 4);
-    const CellBox cell = CellAt(g, topRow - 1, column);
-    const QRectF r(cell.x, cell.y, cell.width, cell.height);
-    painter.drawText(r, Qt::AlignHCenter | Qt::AlignBottom, QString::number(column));
+    const CellBox cell = CellAt(g, topRow, column);
+    const double bottom = (topRow == 1 ? frame.y : cell.y) - scale;
+    painter.drawText(QRectF(cell.x, bottom - line, cell.width, line), Qt::AlignHCenter | Qt::AlignBottom,
+                     QString::number(column));
     if (column < 8 || column > 10)
-      painter.drawText(r.adjusted(0, 0, 0, -r.height() / 2), Qt::AlignHCenter | Qt::AlignBottom,
-                       GroupLabel(column));
+      painter.drawText(QRectF(cell.x, bottom - 2 * line, cell.width, line),
+                       Qt::AlignHCenter | Qt::AlignBottom, GroupLabel(column));
   }
-  const CellBox left = CellAt(g, 3, 8);
-  const CellBox right = CellAt(g, 3, 10);
-  const double bracketY = left.y + left.height * 0.55;
-  painter.drawText(QRectF(left.x, left.y, right.x + right.width - left.x, left.height / 2),
+  // One "8B" over columns 8 to 10, a bracket between it and their numbers.
+  const CellBox left = CellAt(g, 4, 8);
+  const CellBox right = CellAt(g, 4, 10);
+  const double bracketY = left.y - scale - line - scale;
+  painter.drawText(QRectF(left.x, bracketY - bracket - line, right.x + right.width - left.x, line),
                    Qt::AlignHCenter | Qt::AlignBottom, GroupLabel(8));
-  painter.drawLine(QPointF(left.x + 3, bracketY), QPointF(right.x + right.width - 3, bracketY));
-  painter.drawLine(QPointF(left.x + 3, bracketY), QPointF(left.x + 3, bracketY + 4 * scale));
-  painter.drawLine(QPointF(right.x + right.width - 3, bracketY),
-                   QPointF(right.x + right.width - 3, bracketY + 4 * scale));
+  const double x0 = left.x + 3 * scale;
+  const double x1 = right.x + right.width - 3 * scale;
+  painter.drawLine(QPointF(x0, bracketY - bracket), QPointF(x1, bracketY - bracket));
+  painter.drawLine(QPointF(x0, bracketY - bracket), QPointF(x0, bracketY));
+  painter.drawLine(QPointF(x1, bracketY - bracket), QPointF(x1, bracketY));
 
   // Period numbers; the lanthanide and actinide rows are numbered 6 and 7 beside their first cell.
   painter.setPen(Qt::black);
