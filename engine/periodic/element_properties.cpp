@@ -3,22 +3,13 @@
 #include <string_view>
 
 #include "engine/notation/csv_table_reader.h"
+#include "engine/periodic/elements_columns.h"
 
 namespace tavilor {
 
 namespace {
 
-// ELEMENTS columns of the card and boxes.
-enum Column : std::size_t {
-  kIndexColumn = 0,
-  kMassNumberColumn = 5,
-  kSymbolColumn = 6,
-  kNameColumn = 7,
-  kElementTypeColumn = 18,
-  kCrystalStructureColumn = 19,
-  kCrystalBitmapColumn = 20,
-  kConfigurationColumn = 43,
-};
+using namespace elements_table;
 
 struct ColumnSpan {
   const char* heading;
