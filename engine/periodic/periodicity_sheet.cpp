@@ -161,7 +161,12 @@ double ChartValue(std::string_view text, bool* notAvailable) {
 ChartRange ChartRangeOf(std::span<const double> values) {
   if (values.empty()) return {};
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  if (*low == *high) return {*low - 1, *low + 1};
+  if (*low == *high) {
+    // One below and one above; a value too large for 1 to move it gets an
+    // eighth of itself, so the axis never loses its span.
+    const double step = *low - 1 == *low + 1 ? std::abs(*low) / 8 : 1;
+    return {*low - step, *low + step};
+  }
   return {*low, *high};
 }
 

@@ -45,8 +45,8 @@ struct ChartRange {
   double max = 1;
 };
 // The axis range of `values`: their least and greatest; when they are all
-// equal, one below and one above, so the points sit at mid-height; 0 to 1 for
-// no values.
+// equal, one below and one above (an eighth of the value away when 1 is
+// too small to tell), so the points sit at mid-height; 0 to 1 for no values.
 ChartRange ChartRangeOf(std::span<const double> values);
 // The nine axis labels from min to max, "%.2f".
 std::array<std::string, 9> ChartAxisLabels(const ChartRange& range);

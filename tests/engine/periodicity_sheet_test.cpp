@@ -94,9 +94,8 @@ TEST(PeriodicitySheet, ChartRangeAndLabels) {
     double min, max;
   } cases[] = {
       {{5, 5, 5}, 4, 6},  // no span: the value at mid-height
-      {{0}, -1, 1},
-      {{}, 0, 1},
-      {{2, -1, 7}, -1, 7},
+      {{0}, -1, 1},        {{}, 0, 1},
+      {{2, -1, 7}, -1, 7}, {{8e21, 8e21}, 7e21, 9e21},  // too large for +-1 to give a span
   };
   for (const auto& c : cases) {
     const ChartRange range = ChartRangeOf(c.values);
