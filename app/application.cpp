@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/module_catalogue.h"
 #include "app/quit_on_signal.h"
+#include "app/render_command.h"
 #include "engine/pages/temp_folder.h"
 #include "ui/framework/data_folders.h"
 #include "ui/framework/module_page.h"
@@ -101,6 +102,8 @@ bool SelectStartModule(MainView* view, const QString& moduleArg) {
 }  // namespace
 
 int RunTavilor(int argc, char** argv) {
+  // Headless: before any window, settings or temporary folder.
+  if (IsRenderCommand(argc, argv)) return RunRenderCommand(argc, argv);
   Application app(argc, argv);
   // Before the temporary folder is made, so that no signal leaves it behind.
   QuitOnSignal quitOnSignal;

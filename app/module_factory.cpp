@@ -33,6 +33,7 @@
 #include "ui/framework/tabbed_module.h"
 #include "ui/periodic/element_properties_page.h"
 #include "ui/periodic/element_table_page.h"
+#include "ui/periodic/periodicity_sheet_page.h"
 
 namespace tavilor::app {
 namespace {
@@ -133,6 +134,7 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CPhysicalPage"), MakeSubPage<ui::PhysicalConstantsForm>()},
       {QStringLiteral("CElementPage"), MakeSubPage<ui::ElementTablePage>()},
       {QStringLiteral("CElementProperties"), MakeSubPage<ui::ElementPropertiesPage>()},
+      {QStringLiteral("CPeriodicitySpreadSheet"), MakeSubPage<ui::PeriodicitySheetPage>()},
   };
   return views;
 }

@@ -27,16 +27,29 @@ for file in usr/bin/tavilor usr/bin/tavilor-calc \
   usr/share/tavilor/guide/front/default.htm usr/share/tavilor/help/index.htm \
   usr/share/tavilor/molecule/molecules.txt \
   usr/share/applications/org.tavilor.Tavilor.desktop \
+  usr/share/applications/org.tavilor.Tavilor.EquationEditor.desktop \
+  usr/share/mime/packages/org.tavilor.Tavilor.xml \
   usr/share/metainfo/org.tavilor.Tavilor.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/org.tavilor.Tavilor.svg; do
   check "the package holds /$file" test -f "$root/$file"
 done
 check "everything is under /usr" test "$(ls "$root")" = usr
 
-desktop=$root/usr/share/applications/org.tavilor.Tavilor.desktop
-said=$(desktop-file-validate "$desktop" 2>&1)
-check "desktop-file-validate passes without a hint (one main category): $said" \
-  test $? -eq 0 -a -z "$said"
+for desktop in "$root"/usr/share/applications/*.desktop; do
+  said=$(desktop-file-validate "$desktop" 2>&1)
+  check "desktop-file-validate passes on ${desktop##*/} without a hint (one main category): $said" \
+    test $? -eq 0 -a -z "$said"
+done
+editor=$root/usr/share/applications/org.tavilor.Tavilor.EquationEditor.desktop
+check "the editor entry opens a file in the editor" grep -qx 'Exec=tavilor --equation-editor %f' "$editor"
+check "the editor entry takes equation documents" grep -qx 'MimeType=application/x-tavilor-equation;' "$editor"
+# The MIME package, compiled as the desktop would, maps *.tveq to the type.
+mime=$work/mime
+mkdir -p "$mime/packages"
+cp "$root/usr/share/mime/packages/org.tavilor.Tavilor.xml" "$mime/packages/"
+said=$(XDG_DATA_DIRS=$work update-mime-database "$mime" 2>&1)
+check "update-mime-database takes the MIME package: $said" test $? -eq 0 -a -z "$said"
+check "*.tveq is application/x-tavilor-equation" grep -qx 'application/x-tavilor-equation:\*\.tveq' "$mime/globs"
 check "appstreamcli validate passes" appstreamcli validate --no-net \
   "$root/usr/share/metainfo/org.tavilor.Tavilor.metainfo.xml"
 

@@ -18,6 +18,7 @@
 #include "ui/periodic/element_properties_page.h"
 #include "ui/periodic/element_table.h"
 #include "ui/periodic/element_table_page.h"
+#include "ui/periodic/periodicity_sheet_page.h"
 
 using namespace tavilor;
 using namespace tavilor::ui;
@@ -89,6 +90,18 @@ class ElementPropertiesTest : public QObject {
     QVERIFY(!previous->isEnabled());  // on hydrogen only the Left key goes round to the last element
     QTest::keyClick(view, Qt::Key_Left);
     QCOMPARE(table->selectedIndex(), static_cast<int>(table->elements().size()) - 1);
+
+    // "Add Elements to Spreadsheet" here puts the shown element in a new last row of the sheet.
+    table->selectIndex(25);
+    PeriodicitySheetPage::setWizardOnFirstShow(false);
+    QAction* add = MenuAction(menu, QStringLiteral("&Add Elements to Spreadsheet "));
+    QVERIFY(add && add->isEnabled());
+    add->trigger();
+    PeriodicitySheetPage* sheet = FindPeriodicitySheet(page);
+    QVERIFY(sheet);
+    QVERIFY(!sheet->elementNames().isEmpty());
+    QCOMPARE(sheet->elementNames().last(), QStringLiteral("Iron"));
+    QCOMPARE(frame->mainView()->currentPage()->currentSubPageName(), QStringLiteral("Periodicity Sheet"));
 
     // An element without a crystal picture (radon) shows none.
     table->selectIndex(85);

@@ -19,6 +19,7 @@
 #include "ui/framework/tabbed_module.h"
 #include "ui/periodic/element_table.h"
 #include "ui/periodic/element_table_page.h"
+#include "ui/periodic/periodicity_sheet_page.h"
 #include "ui/widgets/marked_text_painter.h"
 
 namespace tavilor::ui {
@@ -337,11 +338,8 @@ ElementPropertiesPage::ElementPropertiesPage(const ModuleRecord& module, const M
   m_next = m_menu->addAction(tr("&Next Element"), this, [this] { moveSelection(TableKey::kRight); });
   m_menu->addSeparator();
   m_addToSheet = m_menu->addAction(tr("&Add Elements to Spreadsheet "), this, [this] {
-    // The periodic-table tab owns the command; this tab hands it on.
-    if (!m_tablePage || !m_tablePage->moduleMenu()) return;
-    for (QAction* action : m_tablePage->moduleMenu()->actions()) {
-      if (action->text() == m_addToSheet->text() && action->isEnabled()) action->trigger();
-    }
+    if (m_index != kNoElement)
+      AddElementToSheet(this, QString::fromStdString(elements()[static_cast<std::size_t>(m_index)].name));
   });
   m_menu->addAction(tr("&Play Sound"))->setEnabled(false);
   connect(m_menu, &QMenu::aboutToShow, this, &ElementPropertiesPage::updateCommands);
@@ -414,12 +412,7 @@ void ElementPropertiesPage::updateCommands() {
   m_next->setEnabled(m_index < count);
   m_groupColour->setEnabled(m_tablePage != nullptr);
   m_find->setEnabled(m_tablePage != nullptr);
-  bool canAdd = false;
-  if (m_tablePage && m_tablePage->moduleMenu()) {
-    for (const QAction* action : m_tablePage->moduleMenu()->actions())
-      canAdd = canAdd || (action->text() == m_addToSheet->text() && action->isEnabled());
-  }
-  m_addToSheet->setEnabled(canAdd && m_index != kNoElement);
+  m_addToSheet->setEnabled(m_index != kNoElement);
 }
 
 }  // namespace tavilor::ui

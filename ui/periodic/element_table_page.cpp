@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ui/periodic/element_table.h"
+#include "ui/periodic/periodicity_sheet_page.h"
 
 namespace tavilor::ui {
 
@@ -125,8 +126,8 @@ ElementTablePage::ElementTablePage(const ModuleRecord& module, const ModuleRecor
   m_previous = m_menu->addAction(tr("&Previous Element"), this, &ElementTablePage::previousElement);
   m_next = m_menu->addAction(tr("&Next Element"), this, &ElementTablePage::nextElement);
   m_menu->addSeparator();
-  // The periodicity sheet is not built yet: adding to it and playing a sound stay off.
-  m_menu->addAction(tr("&Add Elements to Spreadsheet "))->setEnabled(false);
+  m_addToSheet = m_menu->addAction(tr("&Add Elements to Spreadsheet "), this, &ElementTablePage::addToSheet);
+  // What the sound should be is open: playing one stays off.
   m_menu->addAction(tr("&Play Sound"))->setEnabled(false);
   updateCommands();
 }
@@ -143,6 +144,14 @@ void ElementTablePage::updateCommands() {
   const int selected = m_table->selectedIndex();
   m_previous->setEnabled(selected > 0);
   m_next->setEnabled(selected < static_cast<int>(m_table->elements().size()));
+  m_addToSheet->setEnabled(selected >= 0);
+}
+
+void ElementTablePage::addToSheet() {
+  const int selected = m_table->selectedIndex();
+  if (selected >= 0 && selected < static_cast<int>(m_table->elements().size()))
+    AddElementToSheet(this,
+                      QString::fromStdString(m_table->elements()[static_cast<std::size_t>(selected)].name));
 }
 
 void ElementTablePage::previousElement() {

@@ -56,6 +56,8 @@ class ElementTablePage : public ModulePage {
   void nextElement();
   void showFindDialog();
   void editGroupColours();
+  // Switches to the periodicity sheet and appends the selected element there.
+  void addToSheet();
 
  private:
   void updateCommands();
@@ -64,6 +66,7 @@ class ElementTablePage : public ModulePage {
   QMenu* m_menu = nullptr;
   QAction* m_previous = nullptr;
   QAction* m_next = nullptr;
+  QAction* m_addToSheet = nullptr;
 };
 
 }  // namespace tavilor::ui

@@ -7,6 +7,7 @@
 #include <QMimeData>
 
 #include "engine/notation/plain_formula.h"
+#include "ui/equation/equation_render.h"
 #include "ui/widgets/marked_text_qt.h"
 #include "ui/widgets/text_package.h"
 
@@ -312,6 +313,12 @@ void MarkedTextEditor::pasteContent(const MarkedText& text) {
 
 void MarkedTextEditor::paste(const QMimeData& mime) {
   if (m_readOnly) return;
+  // An equation from the editor carries its text in its record; a record that
+  // fails the checks falls through to the formats below.
+  if (const auto record = RecordFromMimeData(mime)) {
+    pasteContent(record->text);
+    return;
+  }
   const QString packageType = QString::fromLatin1(kTextPackageMimeType);
   if (mime.hasFormat(packageType)) {
     if (const auto package = DecodeTextPackage(mime.data(packageType))) {
@@ -349,7 +356,8 @@ std::unique_ptr<QMimeData> MarkedTextEditor::mimeData() const {
 }
 
 bool MarkedTextEditor::canPaste(const QMimeData* mime) {
-  return mime && (mime->hasText() || mime->hasFormat(QString::fromLatin1(kTextPackageMimeType)));
+  return mime && (mime->hasText() || mime->hasFormat(QString::fromLatin1(kTextPackageMimeType)) ||
+                  mime->hasFormat(QString::fromLatin1(kEquationMimeType)));
 }
 
 bool MarkedTextEditor::isTypable(const QString& text) {

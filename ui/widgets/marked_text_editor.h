@@ -98,7 +98,8 @@ class MarkedTextEditor : public QObject {
   // outside codes 32 to 126 or when the result would pass the length limit.
   void pasteMarkup(const QString& text);
   void pasteContent(const tavilor::MarkedText& text);
-  // The text package first, plain text next; other data is left alone.
+  // The equation record first, the text package next, plain text last;
+  // other data is left alone.
   void paste(const QMimeData& mime);
   // A molecule list entry goes at the end; refused like a paste.
   void appendMarkup(const QString& marked);
