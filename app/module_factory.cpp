@@ -32,6 +32,7 @@
 #include "ui/forms/unit_conversion_form.h"
 #include "ui/framework/page_modules.h"
 #include "ui/framework/tabbed_module.h"
+#include "ui/periodic/element_properties_page.h"
 #include "ui/periodic/element_table_page.h"
 #include "ui/periodic/element_view.h"
 #include "ui/periodic/periodicity_chart_page.h"
@@ -137,6 +138,7 @@ const QHash<QString, SubPageMaker>& SubPageViews() {
       {QStringLiteral("CUnitConvertion"), MakeSubPage<ui::UnitConversionForm>()},
       {QStringLiteral("CPhysicalPage"), MakeSubPage<ui::PhysicalConstantsForm>()},
       {QStringLiteral("CElementPage"), MakeSubPage<ui::ElementTablePage>()},
+      {QStringLiteral("CElementProperties"), MakeSubPage<ui::ElementPropertiesPage>()},
       {QStringLiteral("CPeriodicityChartPage"), MakeSubPage<ui::PeriodicityChartPage>()},
       {QStringLiteral("CPeriodicitySpreadSheet"), MakeSubPage<ui::PeriodicitySheetPage>()},
   };

@@ -8,6 +8,7 @@
 
 #include "cli/cli_registry.h"
 #include "engine/pages/engine_status.h"
+#include "engine/pages/number_rules.h"
 #include "engine/periodic/periodic_elements.h"
 #include "engine/periodic/periodicity_sheet.h"
 
@@ -100,7 +101,10 @@ int RunChartAxis(Call& call) {
   if (!call.input.empty()) {
     for (std::string_view text : Split(call.input, ';')) values.push_back(ChartValue(text));
   }
-  for (const std::string& label : ChartAxisLabels(ChartRangeOf(values)))
+  const ChartRange range = ChartRangeOf(values);
+  // Values near the ends of the double range leave a span that is not finite.
+  if (CheckFinite(range.max - range.min) != 0) return 1;
+  for (const std::string& label : ChartAxisLabels(range))
     call.output += (call.output.empty() ? "" : ";") + label;
   return 0;
 }

@@ -5,30 +5,15 @@
 #include <charconv>
 
 #include "engine/notation/csv_table_reader.h"
+#include "engine/periodic/elements_columns.h"
 
 namespace tavilor {
 
 namespace {
 
-// ELEMENTS columns of the record's fields.
-enum Column : std::size_t {
-  kRowColumn = 1,
-  kColumnColumn = 2,
-  kGroupColumn = 3,
-  kClassColumn = 4,
-  kMassNumberColumn = 5,
-  kSymbolColumn = 6,
-  kNameColumn = 7,
-  kAtomicMassColumn = 9,
-  kElementTypeColumn = 18,
-  kCrystalStructureColumn = 19,
-  kCrystalBitmapColumn = 20,
-  kDensityColumn = 25,
-  kConfigurationColumn = 43,
-  kOxidationColumn = 45,
-  kElectronegativityColumn = 46,
-  kLastColumnRead = kElectronegativityColumn,
-};
+using namespace elements_table;
+// The last column a record reads.
+constexpr std::size_t kLastColumnRead = kElectronegativityColumn;
 
 int ToInt(const std::string& text) {
   int value = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <unordered_map>
@@ -110,9 +111,13 @@ void SortSheetRows(std::vector<SheetRow>& rows, int column, bool ascending) {
   };
   bool byText = false;
   if (column > 0) {
+    const auto missing = [](std::string_view v) { return v == kNotAvailable || v.empty(); };
     std::string_view probe = cell(rows.front());
-    if (probe == kNotAvailable) probe = cell(rows.back());
-    byText = HasLetter(probe);
+    if (missing(probe)) probe = cell(rows.back());
+    // With N/A at both ends, "N/A" itself would make a numeric column sort as
+    // text: the first value that is there decides.
+    for (std::size_t i = 1; missing(probe) && i + 1 < rows.size(); ++i) probe = cell(rows[i]);
+    byText = !missing(probe) && HasLetter(probe);
   }
   std::vector<std::pair<Key, std::size_t>> keys;
   keys.reserve(rows.size());
@@ -146,7 +151,9 @@ void SortSheetRows(std::vector<SheetRow>& rows, int column, bool ascending) {
 }
 
 double ChartValue(std::string_view text, bool* notAvailable) {
-  const std::optional<double> number = text == kNotAvailable ? std::nullopt : LeadingNumber(text);
+  std::optional<double> number = text == kNotAvailable ? std::nullopt : LeadingNumber(text);
+  // "inf" and "nan" read as numbers but are no values of a property.
+  if (number && !std::isfinite(*number)) number.reset();
   if (notAvailable != nullptr) *notAvailable = !number;
   return number.value_or(0.0);
 }
@@ -154,7 +161,12 @@ double ChartValue(std::string_view text, bool* notAvailable) {
 ChartRange ChartRangeOf(std::span<const double> values) {
   if (values.empty()) return {};
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  if (*low == *high) return {*low - 1, *low + 1};
+  if (*low == *high) {
+    // One below and one above; a value too large for 1 to move it gets an
+    // eighth of itself, so the axis never loses its span.
+    const double step = *low - 1 == *low + 1 ? std::abs(*low) / 8 : 1;
+    return {*low - step, *low + step};
+  }
   return {*low, *high};
 }
 

@@ -30,12 +30,14 @@ struct SheetRow {
 
 // Sorts by `column`: 0 the element (by atomic number), k the property cells[k - 1].
 // A property column compares numerically unless its first value (or its last,
-// when the first is "N/A") holds a letter; then it compares texts. "N/A"
+// when the first is "N/A"; or the first one there when both are) holds a
+// letter; then it compares texts. "N/A"
 // values and unknown elements go last in either direction; equal rows keep
 // their order.
 void SortSheetRows(std::vector<SheetRow>& rows, int column, bool ascending);
 
-// A cell's value on the chart: its number, 0 for "N/A" or text that is not one.
+// A cell's value on the chart: its number, 0 for "N/A" or text that is not
+// one ("inf" and "nan" included).
 double ChartValue(std::string_view text, bool* notAvailable = nullptr);
 
 struct ChartRange {
@@ -43,8 +45,8 @@ struct ChartRange {
   double max = 1;
 };
 // The axis range of `values`: their least and greatest; when they are all
-// equal, one below and one above, so the points sit at mid-height; 0 to 1 for
-// no values.
+// equal, one below and one above (an eighth of the value away when 1 is
+// too small to tell), so the points sit at mid-height; 0 to 1 for no values.
 ChartRange ChartRangeOf(std::span<const double> values);
 // The nine axis labels from min to max, "%.2f".
 std::array<std::string, 9> ChartAxisLabels(const ChartRange& range);

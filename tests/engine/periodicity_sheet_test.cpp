@@ -44,13 +44,14 @@ std::vector<std::string> Sorted(std::vector<SheetRow> rows, int column, bool asc
 }
 
 TEST(PeriodicitySheet, SortsRows) {
-  // Cells: a numeric column with an N/A, a text column, a column led by N/A.
+  // Cells: a numeric column with an N/A, a text column, a column led by N/A,
+  // a numeric column with N/A at both ends.
   const std::vector<SheetRow> rows = {
-      {"Sodium", {"97.72", "Bcc", "N/A"}},
-      {"Carbon", {"N/A", "Hex", "b"}},
-      {"Hydrogen", {"-259.34", "Hex", "N/A"}},
-      {"Iron", {"1537.85", "Bcc", "a"}},
-      {"Qq", {"1000", "Aaa", "c"}},
+      {"Sodium", {"97.72", "Bcc", "N/A", "N/A"}},
+      {"Carbon", {"N/A", "Hex", "b", "19.3"}},
+      {"Hydrogen", {"-259.34", "Hex", "N/A", "7.86"}},
+      {"Iron", {"1537.85", "Bcc", "a", "100"}},
+      {"Qq", {"1000", "Aaa", "c", "N/A"}},
   };
   const struct {
     int column;
@@ -64,7 +65,8 @@ TEST(PeriodicitySheet, SortsRows) {
       {2, true, {"Qq", "Sodium", "Iron", "Carbon", "Hydrogen"}},   // text; equal rows keep their order
       {2, false, {"Carbon", "Hydrogen", "Sodium", "Iron", "Qq"}},
       {3, true, {"Iron", "Carbon", "Qq", "Sodium", "Hydrogen"}},  // first N/A: the last row decides text
-      {4, true, {"Sodium", "Carbon", "Hydrogen", "Iron", "Qq"}},  // no such column: all N/A, unchanged
+      {4, true, {"Hydrogen", "Carbon", "Iron", "Sodium", "Qq"}},  // N/A at both ends: still numbers
+      {5, true, {"Sodium", "Carbon", "Hydrogen", "Iron", "Qq"}},  // no such column: all N/A, unchanged
   };
   for (const auto& c : cases)
     EXPECT_EQ(Sorted(rows, c.column, c.ascending), c.order) << c.column << c.ascending;
@@ -82,15 +84,18 @@ TEST(PeriodicitySheet, ChartRangeAndLabels) {
   EXPECT_DOUBLE_EQ(ChartValue("Hex", &na), 0.0);
   EXPECT_TRUE(na);
   EXPECT_DOUBLE_EQ(ChartValue("+3", &na), 3.0);
+  for (const char* text : {"inf", "-infinity", "nan", "1e999"}) {
+    EXPECT_DOUBLE_EQ(ChartValue(text, &na), 0.0) << text;  // no value, never a point off the chart
+    EXPECT_TRUE(na) << text;
+  }
 
   const struct {
     std::vector<double> values;
     double min, max;
   } cases[] = {
       {{5, 5, 5}, 4, 6},  // no span: the value at mid-height
-      {{0}, -1, 1},
-      {{}, 0, 1},
-      {{2, -1, 7}, -1, 7},
+      {{0}, -1, 1},        {{}, 0, 1},
+      {{2, -1, 7}, -1, 7}, {{8e21, 8e21}, 7e21, 9e21},  // too large for +-1 to give a span
   };
   for (const auto& c : cases) {
     const ChartRange range = ChartRangeOf(c.values);

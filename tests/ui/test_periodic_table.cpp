@@ -8,7 +8,9 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/periodic/periodic_elements.h"
 #include "private_settings.h"
@@ -74,6 +76,42 @@ class PeriodicTableTest : public QObject {
     dialog.findButton()->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.foundIndex(), 25);
+  }
+
+  // The title, column numbers and group labels never run into each other, the
+  // frame or the cells below them, whatever the size of the table.
+  void headingsKeepClearAtEverySize() {
+    ElementTable table;
+    const QSize sizes[] = {{320, 220},   {640, 420}, {800, 520}, {1000, 640},
+                           {1600, 1000}, {500, 900}, {1600, 400}};
+    for (const QSize& size : sizes) {
+      table.resize(size);
+      const CellGeometry g = table.cellGeometry();
+      const CellBox frame = TableFrame(g);
+      const auto headings = table.headingTexts();
+      std::vector<QRectF> ink;
+      for (const auto& h : headings)
+        ink.push_back(QFontMetricsF(h.font).boundingRect(h.box, Qt::AlignHCenter | Qt::AlignBottom, h.text));
+      for (std::size_t i = 0; i < headings.size(); ++i) {
+        const QString what =
+            QStringLiteral("%1 at %2x%3").arg(headings[i].text).arg(size.width()).arg(size.height());
+        QVERIFY2(ink[i].top() >= -0.5, qPrintable(what + " leaves the top"));
+        if (!headings[i].title) {
+          // Above the frame for columns 1 and 18, above the column's first cell for the others.
+          const int column =
+              static_cast<int>((headings[i].box.center().x() - g.leftMargin) / g.cellWidth) + 1;
+          const double limit =
+              column == 1 || column == 18
+                  ? frame.y
+                  : CellAt(g, column == 2 || column >= 13 ? 2 : 4, std::clamp(column, 1, 18)).y;
+          QVERIFY2(ink[i].bottom() <= limit + 0.5, qPrintable(what + " runs into the table"));
+        }
+        for (std::size_t j = i + 1; j < headings.size(); ++j) {
+          QVERIFY2(!ink[i].adjusted(0.5, 0.5, -0.5, -0.5).intersects(ink[j]),
+                   qPrintable(what + " overlaps " + headings[j].text));
+        }
+      }
+    }
   }
 
   void groupColoursRoundTripThroughTheSettings() {

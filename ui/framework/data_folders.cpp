@@ -1,5 +1,7 @@
 #include "ui/framework/data_folders.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -119,6 +121,14 @@ QString SpecialMoleculesPath() {
 
 QString BondingPicturePath(const QString& folder, const QString& stem) {
   return ResolveDataPath(GetInstallDataFolder() + QStringLiteral("pictures/bonding/") + folder + u'/' + stem +
+                         QStringLiteral(".svg"));
+}
+
+QString CrystalPicturePath(const QString& code) {
+  const bool plainWord =
+      !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar c) { return c.isLetterOrNumber(); });
+  if (!plainWord) return {};
+  return ResolveDataPath(GetInstallDataFolder() + QStringLiteral("Elements/Crystal/") + code +
                          QStringLiteral(".svg"));
 }
 

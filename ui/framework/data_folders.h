@@ -41,5 +41,9 @@ QString SpecialMoleculesPath();
 // A picture of the bonding views: install data folder +
 // pictures/bonding/<folder>/<stem>.svg (folders "lewis", "mo", "vsepr").
 QString BondingPicturePath(const QString& folder, const QString& stem);
+// The unit-cell picture of a crystal code (Hex, Bcc, Fcc, ...): install data
+// folder + Elements/Crystal/<code>.svg. Empty for a code that is empty or not
+// a plain word (it never leaves that folder).
+QString CrystalPicturePath(const QString& code);
 
 }  // namespace tavilor::ui

@@ -23,6 +23,8 @@ const QColor kGrey(128, 128, 128);
 // The design width of the table and its surroundings, in design pixels.
 constexpr double kDesignWidth = 16 + 18 * 33 + 16;
 constexpr double kDesignHeight = 32 + 9.5 * 32 + 8 + 30 + 70;
+// The bracket over columns 8 to 10, in design pixels.
+constexpr double kBracketHeight = 4;
 
 qint32 ColourNumber(const QColor& c) {
   return c.red() + 256 * c.green() + 65536 * c.blue();
@@ -38,6 +40,15 @@ QFont ArialFont(double points, double scale, bool bold) {
   font.setPointSizeF(std::max(4.0, points * scale));
   font.setBold(bold);
   return font;
+}
+
+// Makes `font` small enough for `lines` lines to fit in `height`; font
+// heights do not follow the size exactly, so it steps down until they fit.
+void ShrinkToHeight(QFont& font, double height, int lines) {
+  for (int step = 0; step < 40 && lines * QFontMetricsF(font).height() > height && font.pointSizeF() > 1;
+       ++step)
+    font.setPointSizeF(font.pointSizeF() *
+                       std::max(0.5, 0.97 * height / (lines * QFontMetricsF(font).height())));
 }
 
 // The group label above column `column` (1-18); columns 8-10 share one "8B".
@@ -189,35 +200,66 @@ void ElementTable::paintCell(QPainter& painter, const CellGeometry& g, int index
   painter.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, QString::asprintf("%3.4f", e.atomicMass));
 }
 
-void ElementTable::paintLabels(QPainter& painter, const CellGeometry& g) const {
+std::vector<ElementTable::HeadingText> ElementTable::headingTexts() const {
+  const CellGeometry g = cellGeometry();
   const double scale = g.cellWidth / CellGeometry{}.cellWidth;
   const CellBox frame = TableFrame(g);
-  painter.setPen(QColor(255, 0, 0));
-  painter.setFont(ArialFont(12, scale, true));
-  painter.drawText(QRectF(frame.x, 0, frame.width, std::max(1.0, frame.y - 22 * scale * 0.55)),
-                   Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("PERIODIC TABLE OF THE ELEMENTS"));
+  std::vector<HeadingText> texts;
+  // The title keeps between the labels of columns 1 and 18, which share its band.
+  const QString title = QStringLiteral("PERIODIC TABLE OF THE ELEMENTS");
+  const CellBox second = CellAt(g, 1, 2);
+  const CellBox seventeenth = CellAt(g, 1, 17);
+  const QRectF titleBox(second.x, 0, seventeenth.x + seventeenth.width - second.x,
+                        std::max(1.0, frame.y - 22 * scale * 0.55));
+  QFont titleFont = ArialFont(12, scale, true);
+  if (const double wide = QFontMetricsF(titleFont).horizontalAdvance(title); wide > titleBox.width())
+    titleFont.setPointSizeF(titleFont.pointSizeF() * titleBox.width() / wide);
+  ShrinkToHeight(titleFont, titleBox.height(), 1);
+  texts.push_back({title, titleBox, titleFont, true});
 
-  // Column numbers and group labels sit in the empty cells above the short columns.
-  painter.setPen(QColor(0, 0, 255));
-  painter.setFont(ArialFont(6.5, scale, true));
+  // Each column's number sits just above its top cell and its group label just
+  // above the number; columns 1 and 18 reach row 1, so theirs stand above the
+  // frame, beside the title. Two lines must fit there at every size.
+  QFont labelFont = ArialFont(6.5, scale, true);
+  ShrinkToHeight(labelFont, frame.y - scale, 2);
+  const double line = QFontMetricsF(labelFont).height();
   for (int column = 1; column <= 18; ++column) {
     const int topRow = column == 1 || column == 18 ? 1 : (column == 2 || column >= 13 ? 2 : 4);
-    const CellBox cell = CellAt(g, topRow - 1, column);
-    const QRectF r(cell.x, cell.y, cell.width, cell.height);
-    painter.drawText(r, Qt::AlignHCenter | Qt::AlignBottom, QString::number(column));
+    const CellBox cell = CellAt(g, topRow, column);
+    const double bottom = (topRow == 1 ? frame.y : cell.y) - scale;
+    texts.push_back({QString::number(column), QRectF(cell.x, bottom - line, cell.width, line), labelFont});
     if (column < 8 || column > 10)
-      painter.drawText(r.adjusted(0, 0, 0, -r.height() / 2), Qt::AlignHCenter | Qt::AlignBottom,
-                       GroupLabel(column));
+      texts.push_back({GroupLabel(column), QRectF(cell.x, bottom - 2 * line, cell.width, line), labelFont});
   }
-  const CellBox left = CellAt(g, 3, 8);
-  const CellBox right = CellAt(g, 3, 10);
-  const double bracketY = left.y + left.height * 0.55;
-  painter.drawText(QRectF(left.x, left.y, right.x + right.width - left.x, left.height / 2),
-                   Qt::AlignHCenter | Qt::AlignBottom, GroupLabel(8));
-  painter.drawLine(QPointF(left.x + 3, bracketY), QPointF(right.x + right.width - 3, bracketY));
-  painter.drawLine(QPointF(left.x + 3, bracketY), QPointF(left.x + 3, bracketY + 4 * scale));
-  painter.drawLine(QPointF(right.x + right.width - 3, bracketY),
-                   QPointF(right.x + right.width - 3, bracketY + 4 * scale));
+  // One "8B" over columns 8 to 10, with room for a bracket above their numbers.
+  const CellBox left = CellAt(g, 4, 8);
+  const CellBox right = CellAt(g, 4, 10);
+  const double bracketBottom = left.y - 2 * scale - line;
+  texts.push_back(
+      {GroupLabel(8),
+       QRectF(left.x, bracketBottom - kBracketHeight * scale - line, right.x + right.width - left.x, line),
+       labelFont});
+  return texts;
+}
+
+void ElementTable::paintLabels(QPainter& painter, const CellGeometry& g) const {
+  const double scale = g.cellWidth / CellGeometry{}.cellWidth;
+  const std::vector<HeadingText> headings = headingTexts();
+  for (const HeadingText& heading : headings) {
+    painter.setPen(heading.title ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    painter.setFont(heading.font);
+    painter.drawText(heading.box, Qt::AlignHCenter | Qt::AlignBottom, heading.text);
+  }
+  // The bracket under "8B", the last heading, spanning columns 8 to 10.
+  const QRectF eightB = headings.back().box;
+  const double top = eightB.bottom();
+  const double bottom = top + kBracketHeight * scale;
+  const double x0 = eightB.left() + 3 * scale;
+  const double x1 = eightB.right() - 3 * scale;
+  painter.setPen(QColor(0, 0, 255));
+  painter.drawLine(QPointF(x0, top), QPointF(x1, top));
+  painter.drawLine(QPointF(x0, top), QPointF(x0, bottom));
+  painter.drawLine(QPointF(x1, top), QPointF(x1, bottom));
 
   // Period numbers; the lanthanide and actinide rows are numbered 6 and 7 beside their first cell.
   painter.setPen(Qt::black);

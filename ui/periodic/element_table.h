@@ -9,6 +9,9 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QRectF>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -50,6 +53,16 @@ class ElementTable : public QWidget {
 
   // The geometry used for the present size.
   CellGeometry cellGeometry() const;
+
+  // A text drawn above the cells: the title (first), then each column's
+  // number and group label, with the box and font they are drawn in.
+  struct HeadingText {
+    QString text;
+    QRectF box;
+    QFont font;
+    bool title = false;
+  };
+  std::vector<HeadingText> headingTexts() const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
