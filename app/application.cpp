@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include <QDir>
 #include <QFileInfo>
@@ -97,6 +98,10 @@ QStringList StartupProblems(const QString& dataFolder, bool tempFolderMade, cons
 
 namespace {
 
+const char kStartUsage[] =
+    "usage: tavilor [--screenshot FILE] [--module NAME[/SUB-PAGE]] [--size WIDTHxHEIGHT] "
+    "[--list-modules] [--equation-editor [FILE.tveq]]\n";
+
 bool SelectStartModule(MainView* view, const QString& moduleArg) {
   const qsizetype slash = moduleArg.indexOf(u'/');
   const QString module = slash < 0 ? moduleArg : moduleArg.left(slash);
@@ -108,6 +113,12 @@ bool SelectStartModule(MainView* view, const QString& moduleArg) {
 }  // namespace
 
 int RunTavilor(int argc, char** argv) {
+  // Answered without a display: a user asking how to start must not get a window.
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kStartUsage, stdout);
+    std::fputs(kRenderUsage, stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+  }
   // Headless: before any window, settings or temporary folder.
   if (IsRenderCommand(argc, argv)) return RunRenderCommand(argc, argv);
   Application app(argc, argv);
@@ -117,11 +128,7 @@ int RunTavilor(int argc, char** argv) {
                    [](int signal) { QCoreApplication::exit(128 + signal); });
   const StartOptions options = ParseStartOptions(app.arguments());
   if (!options.error.isEmpty()) {
-    std::fprintf(
-        stderr,
-        "tavilor: %s\nusage: tavilor [--screenshot FILE] [--module NAME[/SUB-PAGE]] [--size WIDTHxHEIGHT] "
-        "[--list-modules] [--equation-editor [FILE.tveq]]\n",
-        qPrintable(options.error));
+    std::fprintf(stderr, "tavilor: %s\n%s", qPrintable(options.error), kStartUsage);
     return 2;
   }
 

@@ -28,11 +28,15 @@ constexpr int kExitEngine = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitFile = 3;
 
-const char kUsage[] =
+}  // namespace
+
+const char kRenderUsage[] =
     "usage: tavilor --render-equation TEXT | --render-file FILE.tveq [--balance]\n"
     "         [--format marked|text|html|mathml|svg|png|pdf|tveq] [--output PATH|-]\n"
     "         [--font FAMILY] [--size PX] [--bold] [--italic] [--color #RRGGBB]\n"
     "         [--background #RRGGBB|transparent] [--scale N]\n";
+
+namespace {
 
 int Refuse(int code, const QString& message) {
   std::fprintf(stderr, "tavilor: %s\n", qPrintable(message));
@@ -41,7 +45,7 @@ int Refuse(int code, const QString& message) {
 
 int RefuseUsage(const QString& message) {
   Refuse(kExitUsage, message);
-  std::fputs(kUsage, stderr);
+  std::fputs(kRenderUsage, stderr);
   return kExitUsage;
 }
 

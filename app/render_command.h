@@ -31,6 +31,9 @@ struct RenderOptions {
   QString error;  // a usage problem, empty when none
 };
 
+// The command's usage lines, for errors and --help.
+extern const char kRenderUsage[];
+
 // True when the arguments ask for the render command (checked before any
 // application object exists).
 bool IsRenderCommand(int argc, char** argv);

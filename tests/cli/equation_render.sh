@@ -58,6 +58,12 @@ check "an unbalanceable equation: exit 1, not $rc" test $rc -eq 1
 check "the balancer's status on stderr: $(_said)" _holds_line "$work/err" 'status 4: Input Error.'
 check "nothing on stdout after a failure" test ! -s "$work/out"
 
+# --help answers without a display or a window, naming both ways to start.
+render --help
+check "--help: exit 0, not $rc" test $rc -eq 0
+check "--help names the window's options" grep -q -- '--equation-editor' "$work/out"
+check "--help names the render command" grep -q -- '--render-equation' "$work/out"
+
 long=$(printf 'C%.0s' {1..256})
 expect_exit 2 --render-equation ''
 expect_exit 2 --render-equation 'H`2`O' --format gif
