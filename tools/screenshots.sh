@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Saves a PNG of the front page and of every module of Tavilor into a folder,
+# Saves a PNG of the front page, of every module of Tavilor and of the
+# equation editor into a folder,
 # running the program under a virtual X server.
 #   tools/screenshots.sh PATH/TO/tavilor OUTPUT_FOLDER [WIDTHxHEIGHT...]
 # Without sizes the window has its default size and the shots go into
@@ -38,6 +39,8 @@ xvfb-run -a -s "-screen 0 1920x1200x24" bash -c '
       "$program" --screenshot "$folder/$file" --module "$name" "$@" 2>/dev/null
       echo "$folder/$file"
     done
+    "$program" --equation-editor --screenshot "$folder/equation_editor.png" "$@" 2>/dev/null
+    echo "$folder/equation_editor.png"
   }
   if [ $# -eq 0 ]; then shoot "$out"; fi
   for size in "$@"; do shoot "$out/$size" --size "$size"; done
