@@ -23,7 +23,9 @@ Form* OpenTab(tavilor::app::MainWindow* frame, const QString& module, const QStr
   tavilor::app::MainView* view = frame->mainView();
   if (!view->selectModuleByName(module, tab)) return nullptr;
   auto* tabs = qobject_cast<tavilor::ui::TabbedModule*>(view->currentPage());
-  Form* form = tabs ? qobject_cast<Form*>(tabs->currentSubPage()) : nullptr;
+  if (!tabs || tabs->currentSubPageName() != tab) return nullptr;
+  // A tab made now is shown from the event loop; its first show resets it.
+  auto* form = qobject_cast<Form*>(tabs->currentSubPage());
   if (form && !QTest::qWaitFor([form] { return form->isVisible(); })) return nullptr;
   return form;
 }

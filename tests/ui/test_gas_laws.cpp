@@ -13,6 +13,7 @@
 #include "app/main_view.h"
 #include "app/main_window.h"
 #include "message_box_probe.h"
+#include "module_tab.h"
 #include "ui/forms/gas_effusion_form.h"
 #include "ui/forms/gas_kinetic_form.h"
 #include "ui/forms/gas_law_form.h"
@@ -403,14 +404,7 @@ class GasLawsTest : public QObject {
  private:
   template <class Form>
   Form* openTab(const char* tab) {
-    MainView* view = m_frame->mainView();
-    if (!view->selectModuleByName(QStringLiteral("Gas Laws"), QString::fromLatin1(tab))) return nullptr;
-    auto* tabs = qobject_cast<TabbedModule*>(view->currentPage());
-    if (!tabs || tabs->currentSubPageName() != QString::fromLatin1(tab)) return nullptr;
-    // A tab made now is shown from the event loop; its first show resets it.
-    ModulePage* page = tabs->currentSubPage();
-    if (!QTest::qWaitFor([page] { return page->isVisible(); })) return nullptr;
-    return qobject_cast<Form*>(page);
+    return OpenTab<Form>(m_frame, QStringLiteral("Gas Laws"), QString::fromLatin1(tab));
   }
 
   MainWindow* m_frame = nullptr;

@@ -12,6 +12,7 @@
 #include "app/main_view.h"
 #include "app/main_window.h"
 #include "message_box_probe.h"
+#include "module_tab.h"
 #include "ui/forms/concentration_form.h"
 #include "ui/forms/solution_stoichiometry_form.h"
 #include "ui/framework/tabbed_module.h"
@@ -240,13 +241,7 @@ class SolutionsTest : public QObject {
   }
 
   ConcentrationForm* openTab(const QString& tab) {
-    MainView* view = m_frame->mainView();
-    if (!view->selectModuleByName(QStringLiteral("Solutions"), tab)) return nullptr;
-    auto* tabs = qobject_cast<TabbedModule*>(view->currentPage());
-    if (!tabs || tabs->currentSubPageName() != tab) return nullptr;
-    ModulePage* page = tabs->currentSubPage();
-    if (!QTest::qWaitFor([page] { return page->isVisible(); })) return nullptr;
-    return qobject_cast<ConcentrationForm*>(page);
+    return OpenTab<ConcentrationForm>(m_frame, QStringLiteral("Solutions"), tab);
   }
 
   MainWindow* m_frame = nullptr;

@@ -10,6 +10,7 @@
 #include "app/main_view.h"
 #include "app/main_window.h"
 #include "message_box_probe.h"
+#include "module_tab.h"
 #include "ui/forms/hess_law_form.h"
 #include "ui/forms/reaction_thermo_form.h"
 #include "ui/forms/thermodynamic_form.h"
@@ -222,13 +223,7 @@ class ThermochemistryTest : public QObject {
  private:
   template <class Form>
   Form* openTab(const QString& tab) {
-    MainView* view = m_frame->mainView();
-    if (!view->selectModuleByName(QStringLiteral("Thermochemistry"), tab)) return nullptr;
-    auto* tabs = qobject_cast<TabbedModule*>(view->currentPage());
-    if (!tabs || tabs->currentSubPageName() != tab) return nullptr;
-    ModulePage* page = tabs->currentSubPage();
-    if (!QTest::qWaitFor([page] { return page->isVisible(); })) return nullptr;
-    return qobject_cast<Form*>(page);
+    return OpenTab<Form>(m_frame, QStringLiteral("Thermochemistry"), tab);
   }
 
   MainWindow* m_frame = nullptr;
