@@ -32,10 +32,7 @@ void Run(std::string_view input, Compute compute, Format format, Write write) {
   const std::string text = format(r);
   std::string page;
   write(r, page);
-  const bool typed = TypesInfOrNan(input);
-  for (const std::string_view s :
-       {std::string_view(text), typed ? std::string_view() : std::string_view(page)})
-    if (s.find("inf") != s.npos || s.find("nan") != s.npos) std::abort();
+  AbortOnInfOrNan(input, text, page);
 }
 
 }  // namespace

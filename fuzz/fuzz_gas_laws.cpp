@@ -30,10 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteGasLawPage(r, page);
   // The page echoes formulas as typed, so it is judged only when the input
   // itself holds no such letters.
-  const bool typed = TypesInfOrNan(input);
-  for (const std::string_view s :
-       {std::string_view(text), typed ? std::string_view() : std::string_view(page)}) {
-    if (s.find("inf") != s.npos || s.find("nan") != s.npos) std::abort();
-  }
+  AbortOnInfOrNan(input, text, page);
   return 0;
 }

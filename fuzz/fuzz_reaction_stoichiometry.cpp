@@ -39,10 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string page;
   WriteStoichiometryPage(r, page);
   const std::string result = FormatStoichiometryResult(r);
-  const bool typed = TypesInfOrNan(text);
-  for (const std::string_view s :
-       {std::string_view(result), typed ? std::string_view() : std::string_view(page)}) {
-    if (s.find("inf") != s.npos || s.find("nan") != s.npos) std::abort();
-  }
+  AbortOnInfOrNan(text, result, page);
   return 0;
 }

@@ -36,9 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string page;
   WriteSolutionStoichiometryPage(r, page);
   const std::string result = FormatSolutionStoichiometryResult(r);
-  const bool typed = TypesInfOrNan(text);
-  for (const std::string_view s :
-       {std::string_view(result), typed ? std::string_view() : std::string_view(page)})
-    if (s.find("inf") != s.npos || s.find("nan") != s.npos) std::abort();
+  AbortOnInfOrNan(text, result, page);
   return 0;
 }
