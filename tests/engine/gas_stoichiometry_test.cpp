@@ -15,10 +15,9 @@ namespace {
 // Balances `equation` as the form's Balance does, then calculates with `input`.
 int Calculate(std::string_view equation, std::string_view input, std::string& result,
               const std::string& page = GetPagePath()) {
-  MarkedText balanced;
-  EquationWork work;
-  if (const int code = BalanceEquation(MarkupToKinds(equation), balanced, work)) return code;
-  return CalcGasStoichiometry(input, balanced.text, balanced.kinds, result, page, work);
+  return WithBalanced(equation, [&](const MarkedText& balanced, const EquationWork& work) {
+    return CalcGasStoichiometry(input, balanced.text, balanced.kinds, result, page, work);
+  });
 }
 
 constexpr const char* kAmmonia = "N`2`(g) + 3H`2`(g) = 2NH`3`(g)";

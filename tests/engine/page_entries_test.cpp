@@ -52,28 +52,24 @@ int Balance(const std::string& page, std::string& result) {
 }
 
 int GasStoichiometry(const std::string& page, std::string& result) {
-  MarkedText balanced;
-  EquationWork work;
-  if (const int code = BalanceEquation(MarkupToKinds("N`2`(g) + 3H`2`(g) = 2NH`3`(g)"), balanced, work))
-    return code;
-  return CalcGasStoichiometry("1.00atm;273K;5.00L;12.0L;;", balanced.text, balanced.kinds, result, page,
-                              work);
+  return WithBalanced("N`2`(g) + 3H`2`(g) = 2NH`3`(g)",
+                      [&](const MarkedText& balanced, const EquationWork& work) {
+                        return CalcGasStoichiometry("1.00atm;273K;5.00L;12.0L;;", balanced.text,
+                                                    balanced.kinds, result, page, work);
+                      });
 }
 
 int ReactionStoichiometry(const std::string& page, std::string& result) {
-  MarkedText balanced;
-  EquationWork work;
-  if (const int code = BalanceEquation(MarkupToKinds("H`2` + O`2` = H`2`O"), balanced, work)) return code;
-  return CalcReactionStoichiometry("4.0g;;;", balanced.text, balanced.kinds, result, page, work);
+  return WithBalanced("H`2` + O`2` = H`2`O", [&](const MarkedText& balanced, const EquationWork& work) {
+    return CalcReactionStoichiometry("4.0g;;;", balanced.text, balanced.kinds, result, page, work);
+  });
 }
 
 int SolutionStoichiometry(const std::string& page, std::string& result) {
-  MarkedText balanced;
-  EquationWork work;
-  if (const int code =
-          BalanceEquation(MarkupToKinds("HCl(aq) + NaOH(aq) = NaCl(aq) + H`2`O(l)"), balanced, work))
-    return code;
-  return CalcSolutionStoichiometry(";;;0.150M;;;0.0250l;0.100M;;;;;;;;;", balanced, work, result, page);
+  return WithBalanced(
+      "HCl(aq) + NaOH(aq) = NaCl(aq) + H`2`O(l)", [&](const MarkedText& balanced, const EquationWork& work) {
+        return CalcSolutionStoichiometry(";;;0.150M;;;0.0250l;0.100M;;;;;;;;;", balanced, work, result, page);
+      });
 }
 
 int ReactionThermo(const std::string& page, std::string& result) {

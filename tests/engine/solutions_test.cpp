@@ -273,10 +273,9 @@ TEST(Colligative, PageShowsTheChangeConversion) {
 
 int SolutionStoichiometry(const char* equation, const std::string& amounts, std::string& result,
                           const std::string& path = GetPagePath()) {
-  MarkedText balanced;
-  EquationWork work;
-  if (const int code = BalanceEquation(MarkupToKinds(equation), balanced, work)) return code;
-  return CalcSolutionStoichiometry(amounts, balanced, work, result, path);
+  return WithBalanced(equation, [&](const MarkedText& balanced, const EquationWork& work) {
+    return CalcSolutionStoichiometry(amounts, balanced, work, result, path);
+  });
 }
 
 TEST(SolutionStoichiometry, FillsEverySpecies) {

@@ -15,10 +15,9 @@ namespace {
 // Balances `equation` as the form's Balance does, then calculates with `amounts`.
 int Calculate(std::string_view equation, std::string_view amounts, StoichiometryResult& result,
               const std::string& page = GetPagePath()) {
-  MarkedText balanced;
-  EquationWork work;
-  if (const int code = BalanceEquation(MarkupToKinds(equation), balanced, work)) return code;
-  return CalcReactionStoichiometry(amounts, balanced.text, balanced.kinds, result, page, work);
+  return WithBalanced(equation, [&](const MarkedText& balanced, const EquationWork& work) {
+    return CalcReactionStoichiometry(amounts, balanced.text, balanced.kinds, result, page, work);
+  });
 }
 
 constexpr const char* kWater = "H`2` + O`2` = H`2`O";

@@ -9,10 +9,24 @@
 #include <iterator>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "engine/equations/balancer.h"
+#include "engine/notation/marked_text.h"
 #include "engine/pages/engine_status.h"
 
 namespace tavilor {
+
+// Balances `equation` as a form's Balance does, then hands the balanced
+// equation and its work to `calc`; the balancer's status when it fails.
+template <class Calc>
+int WithBalanced(std::string_view equation, Calc calc) {
+  MarkedText balanced;
+  EquationWork work;
+  if (const int code = BalanceEquation(MarkupToKinds(equation), balanced, work)) return code;
+  return calc(std::as_const(balanced), std::as_const(work));
+}
 
 // The whole file, or an empty text when it cannot be read.
 inline std::string ReadPageFile(const std::string& path) {
