@@ -17,6 +17,7 @@
 #include "app/main_view.h"
 #include "app/main_window.h"
 #include "message_box_probe.h"
+#include "module_tab.h"
 #include "test_files.h"
 #include "ui/forms/balance_wizard.h"
 #include "ui/forms/equation_form.h"
@@ -51,9 +52,8 @@ class EquationTest : public QObject {
   }
 
   void init() {
-    m_frame = new MainWindow;
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame = ShowMainWindow();
+    QVERIFY(m_frame);
     QVERIFY(m_frame->mainView()->selectModuleByName(QStringLiteral("Balance Reaction")));
     m_form = qobject_cast<EquationForm*>(m_frame->mainView()->currentPage());
     QVERIFY(m_form);

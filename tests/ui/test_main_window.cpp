@@ -23,6 +23,7 @@
 #include "app/main_view.h"
 #include "app/main_window.h"
 #include "engine/pages/temp_folder.h"
+#include "module_tab.h"
 #include "test_files.h"
 #include "ui/framework/data_folders.h"
 #include "ui/framework/module_page.h"
@@ -83,9 +84,8 @@ class MainWindowTest : public QObject {
   }
 
   void init() {
-    m_frame = new MainWindow;
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame = ShowMainWindow();
+    QVERIFY(m_frame);
     m_view = m_frame->mainView();
   }
   void cleanup() { delete m_frame; }

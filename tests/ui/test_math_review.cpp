@@ -22,6 +22,7 @@
 #include "app/main_view.h"
 #include "app/main_window.h"
 #include "message_box_probe.h"
+#include "module_tab.h"
 #include "private_settings.h"
 #include "ui/forms/list_options.h"
 #include "ui/forms/logarithms_form.h"
@@ -76,9 +77,8 @@ class MathReviewTest : public QObject {
   void initTestCase() { m_settings = std::make_unique<PrivateSettings>(); }
 
   void init() {
-    m_frame = new MainWindow;
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame = ShowMainWindow();
+    QVERIFY(m_frame);
     QApplication::setActiveWindow(m_frame);
   }
   void cleanup() { delete m_frame; }

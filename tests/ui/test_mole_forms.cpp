@@ -18,6 +18,7 @@
 #include "app/main_view.h"
 #include "app/main_window.h"
 #include "message_box_probe.h"
+#include "module_tab.h"
 #include "private_settings.h"
 #include "ui/forms/formula_form.h"
 #include "ui/forms/mole_weight_form.h"
@@ -53,9 +54,8 @@ class MoleFormsTest : public QObject {
   void initTestCase() { m_settings = std::make_unique<PrivateSettings>(); }
 
   void init() {
-    m_frame = new MainWindow;
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame = ShowMainWindow();
+    QVERIFY(m_frame);
     QVERIFY(m_frame->mainView()->selectModuleByName(QStringLiteral("Mole Weight")));
     m_weight = qobject_cast<MoleWeightForm*>(m_frame->mainView()->currentPage());
     QVERIFY(m_weight);

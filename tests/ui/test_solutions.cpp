@@ -28,9 +28,8 @@ class SolutionsTest : public QObject {
 
  private slots:
   void init() {
-    m_frame = new MainWindow;
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame = ShowMainWindow();
+    QVERIFY(m_frame);
   }
   void cleanup() { delete m_frame; }
 

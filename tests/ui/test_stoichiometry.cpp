@@ -13,6 +13,7 @@
 #include "app/main_view.h"
 #include "app/main_window.h"
 #include "message_box_probe.h"
+#include "module_tab.h"
 #include "private_settings.h"
 #include "ui/forms/binary_ion_form.h"
 #include "ui/forms/form_fields.h"
@@ -30,9 +31,8 @@ class StoichiometryTest : public QObject {
  private slots:
   void initTestCase() { m_settings = std::make_unique<PrivateSettings>(); }
   void init() {
-    m_frame = new MainWindow;
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame = ShowMainWindow();
+    QVERIFY(m_frame);
   }
   void cleanup() { delete m_frame; }
 

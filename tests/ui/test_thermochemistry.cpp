@@ -26,9 +26,8 @@ class ThermochemistryTest : public QObject {
 
  private slots:
   void init() {
-    m_frame = new MainWindow;
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    m_frame = ShowMainWindow();
+    QVERIFY(m_frame);
   }
   void cleanup() { delete m_frame; }
 
